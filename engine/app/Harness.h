@@ -1,0 +1,77 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Bounds.h"
+
+namespace engine {
+
+// A headless game driven step by step: what tests and the automation interface use. Draws into
+// an offscreen surface (unless drawing is off: screenshots still draw), advances a fixed 1/60 s a
+// frame, plays no sound and records the links it is asked to open.
+class Harness {
+ public:
+  struct Setup {
+    uint64_t seed = 0;
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder
+    std::optional<bool> network;
+    bool draw = true;
+    int width = 1350;
+    int height = 900;
+    std::filesystem::path scenesFolder;  // empty: the game's scenes
+  };
+
+  explicit Harness(Setup setup);
+  Harness() : Harness(Setup{}) {}
+  Harness(const Harness&) = delete;
+  ~Harness();
+
+  Runtime& Game() { return *runtime_; }
+  Scene& GetScene() { return runtime_->GetScene(); }
+  int BuildIndex() const { return runtime_->GetScenes().BuildIndex(); }
+  uint64_t FrameCount() const { return runtime_->GetClock().FrameCount(); }
+
+  // Loads at once; throws SceneError.
+  void LoadSceneFile(const std::filesystem::path& file);
+  void LoadBuildIndex(int buildIndex);
+
+  void Frames(int count);
+  void Seconds(float seconds);
+  // Press in one frame, release in the next, at a world point.
+  void Tap(Vec2 world);
+  // The same at the centre of the object's bounds; false when there is no such object.
+  bool TapObject(const std::string& name);
+  void Press(Vec2 world);
+  void Move(Vec2 world);
+  void Release();
+  bool Drag(const std::string& name, Vec2 to, int frames = 10);
+  void KeyBack();
+
+  GameObject* Find(const std::string& name) const;
+  // Sprite or interface-rectangle bounds in world units; none for an object with neither.
+  std::optional<Bounds> WorldBoundsOf(const GameObject& object) const;
+  nlohmann::json Dump(const GameObject& object) const;
+  nlohmann::json SceneReport() const;
+  bool Screenshot(const std::filesystem::path& file);
+
+  Vec2 WorldToPixel(Vec2 world) const;
+
+ private:
+  // One frame with the given pointer and key events applied before it.
+  void Step(const std::function<void(Input&)>& events = {});
+
+  Setup setup_;
+  std::filesystem::path tempDir_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Runtime> runtime_;
+  Vec2 pointerWorld_;
+};
+
+}  // namespace engine

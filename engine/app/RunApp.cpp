@@ -1,0 +1,71 @@
+#include "engine/app/RunApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/app/Harness.h"
+#include "engine/app/Options.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/app/StartScene.h"
+#include "engine/app/WindowLoop.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Fonts.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path DataDir(const Options& options) {
+  if (options.dataDir) return *options.dataDir;
+  char* pref = SDL_GetPrefPath("BusyOffice", "busyoffice");
+  std::filesystem::path dir = pref ? pref : ".";
+  SDL_free(pref);
+  return dir;
+}
+
+int RunHeadless(const Options& options, const std::filesystem::path& dataDir) {
+  if (!options.script) {
+    Log::Error("--headless needs --script FILE or --script -");
+    return 2;
+  }
+  Harness harness(Harness::Setup{options.seed, dataDir, options.network, !options.noDraw});
+  if (!LoadStartScene(harness.Game().GetScenes(), options)) return 2;
+  ScriptRunner runner(harness);
+  bool ok = true;
+  if (*options.script == "-") {
+    ok = runner.Run(std::cin, std::cout);
+  } else {
+    std::ifstream file(*options.script);
+    if (!file) {
+      Log::Error("Cannot read the script " + *options.script);
+      return 2;
+    }
+    ok = runner.Run(file, std::cout);
+  }
+  return ok && !harness.Game().HadError() ? 0 : 2;
+}
+}  // namespace
+
+int RunApp(int argc, char** argv, const std::function<void()>& registerGame) {
+  std::string error;
+  std::optional<Options> options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "busyoffice: " << error << "\n" << UsageText();
+    return 2;
+  }
+  RegisterEngineComponents();
+  registerGame();
+  TTF_Init();
+  std::filesystem::path dataDir = DataDir(*options);
+  int status = options->headless ? RunHeadless(*options, dataDir) : RunWindow(*options, dataDir);
+  CloseGameFonts();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/app/Runtime.h"
+
+#include "engine/app/Overlay.h"
+#include "engine/render/DrawContext.h"
+
+namespace engine {
+
+Runtime::Runtime(Config config)
+    : random_(config.seed),
+      audio_(std::move(config.audio)),
+      platform_(std::move(config.platform)),
+      settings_(config.dataDir / "settings.txt", [](const std::string& message) { Log::Error(message); }),
+      renderer_(config.sdlRenderer ? std::make_unique<Renderer>(config.sdlRenderer) : nullptr),
+      scenes_(scene_, config.scenesFolder),
+      services_(MakeServices()) {
+  platform_->SetNetworkOverride(config.network);
+  scene_.AddListener(tweens_);
+  scene_.AddListener(physics_);
+  scene_.AddListener(ui_);
+  scene_.AddListener(pointers_);
+  // A key held while one scene ends must not act in the next one.
+  scenes_.OnSceneLoaded([this](int) { input_.ForgetHeldKeys(); });
+}
+
+Runtime::~Runtime() {
+  // Behaviours may still reach the services while the scene is taken down.
+  scene_.Clear(false);
+  audio_->Shutdown();
+}
+
+Services Runtime::MakeServices() {
+  Services s;
+  s.clock = &clock_;
+  s.routines = &routines_;
+  s.delayedCalls = &delayedCalls_;
+  s.random = &random_;
+  s.input = &input_;
+  s.scenes = &scenes_;
+  s.tweens = &tweens_;
+  s.renderer = renderer_.get();
+  s.audio = audio_.get();
+  s.platform = platform_.get();
+  s.settings = &settings_;
+  s.physics = &physics_;
+  s.ui = &ui_;
+  return s;
+}
+
+bool Runtime::OverlayHoldsGame() const {
+  for (const Overlay* o : overlays_)
+    if (o->HoldsGame()) return true;
+  return false;
+}
+
+void Runtime::Frame(float realStep) {
+  CameraView view = renderer_ ? renderer_->MainView() : CameraView{{0, 0, 1350, 900}, {0, 0}, 5};
+  std::vector<Overlay*> overlays = overlays_;
+  for (Overlay* o : overlays) o->Tick(realStep, input_, view);
+  if (held_ || OverlayHoldsGame()) return;
+  StepGame(realStep);
+}
+
+void Runtime::StepGame(float realStep) {
+  clock_.BeginFrame(realStep);
+  scene_.StartPending();
+  CameraView view = renderer_ ? renderer_->MainView() : CameraView{{0, 0, 1350, 900}, {0, 0}, 5};
+  pointers_.Dispatch(scene_, input_, ui_, view);
+  physics_.NotifyTriggerContacts(scene_);
+  scene_.UpdateBehaviours();
+  routines_.ResumeDue(clock_);
+  tweens_.Advance(clock_.DeltaTime());
+  delayedCalls_.RunDue(clock_);
+  scene_.FlushDestroyed();
+  if (!scenes_.ApplyPendingLoad()) hadError_ = true;
+}
+
+void Runtime::Draw() {
+  if (!renderer_) return;
+  renderer_->DrawFrame(scene_);
+  DrawContext context = renderer_->Context();
+  for (const Overlay* o : overlays_) o->Draw(context);
+}
+
+}  // namespace engine

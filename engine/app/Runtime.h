@@ -1,0 +1,105 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatch.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+class Overlay;
+
+// One running game: every service, the live scene and the frame step, installed as the current
+// services for as long as it lives. The window and the headless run differ only in what they
+// hand in (an SDL renderer, an audio device, a platform).
+class Runtime {
+ public:
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+  struct Config {
+    SDL_Renderer* sdlRenderer = nullptr;  // null: nothing is ever drawn
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Platform> platform;
+    std::filesystem::path dataDir;
+    std::optional<bool> network;
+    uint64_t seed = 0;
+    std::filesystem::path scenesFolder;
+  };
+
+  explicit Runtime(Config config);
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  // One frame of the game, in the engine's fixed order. Not drawn.
+  void Frame(float realStep);
+  // Draws the current frame (scene, canvases, overlays).
+  void Draw();
+
+  // The game holds still (window minimised or out of focus) until released.
+  void SetHeld(bool held) { held_ = held; }
+  void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+  void RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
+  bool OverlayHoldsGame() const;
+
+  Clock& GetClock() { return clock_; }
+  Input& GetInput() { return input_; }
+  Scene& GetScene() { return scene_; }
+  SceneManager& GetScenes() { return scenes_; }
+  TweenEngine& GetTweens() { return tweens_; }
+  AudioDevice& GetAudio() { return *audio_; }
+  Platform& GetPlatform() { return *platform_; }
+  SettingsStore& GetSettings() { return settings_; }
+  Random& GetRandom() { return random_; }
+  RoutineScheduler& GetRoutines() { return routines_; }
+  DelayedCalls& GetDelayedCalls() { return delayedCalls_; }
+  Renderer* GetRenderer() { return renderer_.get(); }
+  LogCapture& GetLog() { return log_; }
+  // An error the run met (a scene that could not be loaded); a headless run ends with status 2.
+  bool HadError() const { return hadError_; }
+
+ private:
+  Services MakeServices();
+  void StepGame(float realStep);
+
+  LogCapture log_;
+  Clock clock_;
+  RoutineScheduler routines_;
+  DelayedCalls delayedCalls_;
+  Random random_;
+  Input input_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Platform> platform_;
+  SettingsStore settings_;
+  std::unique_ptr<Renderer> renderer_;
+  Physics physics_;
+  UiSystem ui_;
+  PointerDispatch pointers_;
+  TweenEngine tweens_;
+  Scene scene_;
+  SceneManager scenes_;
+  ServicesScope services_;
+  std::vector<Overlay*> overlays_;
+  bool held_ = false;
+  bool hadError_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "engine/app/AutomationHooks.h"
+#include "engine/app/Harness.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+struct CommandError {
+  std::string message;
+};
+
+float Number(const std::vector<std::string>& w, size_t i) {
+  if (i >= w.size()) throw CommandError{"missing number"};
+  float value = 0;
+  const std::string& s = w[i];
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) throw CommandError{"not a number: " + s};
+  return value;
+}
+
+int Whole(const std::vector<std::string>& w, size_t i) {
+  float value = Number(w, i);
+  if (value != std::floor(value) || std::fabs(value) > 2147483647.0f) throw CommandError{"not a whole number: " + w[i]};
+  return static_cast<int>(value);
+}
+
+const std::string& Word(const std::vector<std::string>& w, size_t i) {
+  if (i >= w.size()) throw CommandError{"missing argument"};
+  return w[i];
+}
+
+void ExpectCount(const std::vector<std::string>& w, size_t min, size_t max) {
+  if (w.size() < min || w.size() > max) throw CommandError{"wrong number of arguments for " + w[0]};
+}
+
+json LogReport(Runtime& game) {
+  json lines = json::array();
+  for (const LogLine& l : game.GetLog().Take())
+    lines.push_back({{"frame", l.frame}, {"priority", std::string(LogPriorityName(l.priority))}, {"text", l.text}});
+  return {{"log", lines}};
+}
+
+json SettingsReport(Runtime& game) {
+  json settings = json::object();
+  for (const auto& [key, value] : game.GetSettings().Entries()) settings[key] = value;
+  return {{"settings", settings}};
+}
+
+json Report(const std::string& name) {
+  const AutomationReport* report = FindAutomationReport(name);
+  if (!report) throw CommandError{"nothing reports " + name + " in this build"};
+  return {{name, (*report)()}};
+}
+}  // namespace
+
+std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error) {
+  std::vector<std::string> words;
+  std::string current;
+  bool quoted = false, inWord = false;
+  for (char c : line) {
+    if (quoted) {
+      if (c == '"') quoted = false;
+      else current += c;
+    } else if (c == '"') {
+      quoted = inWord = true;
+    } else if (c == '#') {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words.push_back(current), current.clear(), inWord = false;
+    } else {
+      current += c;
+      inWord = true;
+    }
+  }
+  if (quoted) error = "unterminated quote";
+  if (inWord) words.push_back(current);
+  return words;
+}
+
+json ScriptRunner::Execute(const std::vector<std::string>& w) {
+  Harness& h = harness_;
+  Runtime& game = h.Game();
+  auto frameReport = [&] { return json{{"frame", h.FrameCount()}, {"scene", h.BuildIndex()}}; };
+  try {
+    const std::string& c = w.at(0);
+    if (c == "frames") ExpectCount(w, 2, 2), h.Frames(std::max(0, Whole(w, 1)));
+    else if (c == "seconds") ExpectCount(w, 2, 2), h.Seconds(std::max(0.0f, Number(w, 1)));
+    else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Number(w, 1), Number(w, 2)});
+    else if (c == "tap-object") {
+      ExpectCount(w, 2, 2);
+      if (!h.TapObject(w[1])) return {{"error", "not found"}, {"name", w[1]}};
+    } else if (c == "press") ExpectCount(w, 3, 3), h.Press({Number(w, 1), Number(w, 2)});
+    else if (c == "move") ExpectCount(w, 3, 3), h.Move({Number(w, 1), Number(w, 2)});
+    else if (c == "release") ExpectCount(w, 1, 1), h.Release();
+    else if (c == "drag") {
+      ExpectCount(w, 4, 5);
+      int frames = w.size() == 5 ? Whole(w, 4) : 10;
+      if (!h.Drag(w[1], {Number(w, 2), Number(w, 3)}, frames)) return {{"error", "not found"}, {"name", w[1]}};
+    } else if (c == "key") {
+      ExpectCount(w, 2, 2);
+      if (Word(w, 1) != "back") throw CommandError{"the only key is back"};
+      h.KeyBack();
+    } else if (c == "dump") {
+      ExpectCount(w, 2, 2);
+      GameObject* o = h.Find(w[1]);
+      return o ? h.Dump(*o) : json{{"error", "not found"}, {"name", w[1]}};
+    } else if (c == "scene") return h.SceneReport();
+    else if (c == "globals") return Report("globals");
+    else if (c == "ads") return Report("ads");
+    else if (c == "settings") return SettingsReport(game);
+    else if (c == "set-setting") {
+      ExpectCount(w, 3, 3);
+      game.GetSettings().SetInt(w[1], Whole(w, 2));
+      return SettingsReport(game);
+    } else if (c == "del-setting") {
+      ExpectCount(w, 2, 2);
+      game.GetSettings().DeleteKey(w[1]);
+      return SettingsReport(game);
+    } else if (c == "log") return LogReport(game);
+    else if (c == "net") {
+      ExpectCount(w, 2, 2);
+      if (w[1] != "on" && w[1] != "off") throw CommandError{"net takes on or off"};
+      game.GetPlatform().SetNetworkOverride(w[1] == "on");
+      return {{"net", w[1] == "on"}};
+    } else if (c == "screenshot") {
+      ExpectCount(w, 2, 2);
+      if (!h.Screenshot(w[1])) throw CommandError{"cannot write " + w[1]};
+      return {{"screenshot", w[1]}};
+    } else if (c == "load") {
+      ExpectCount(w, 2, 2);
+      game.GetScenes().LoadScene(Whole(w, 1));
+      return {{"load", Whole(w, 1)}};
+    } else if (const AutomationCommand* extra = FindAutomationCommand(c)) {
+      return (*extra)(std::vector<std::string>(w.begin() + 1, w.end()));
+    } else throw CommandError{"unknown command " + c};
+    return frameReport();
+  } catch (const CommandError& e) {
+    return {{"error", e.message}};
+  }
+}
+
+bool ScriptRunner::Run(std::istream& in, std::ostream& out) {
+  bool ok = true;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string error;
+    std::vector<std::string> words = SplitScriptLine(line, error);
+    if (words.empty() && error.empty()) continue;
+    json answer = error.empty() ? Execute(words) : json{{"error", error}};
+    if (answer.contains("error")) {
+      answer["line"] = number;
+      ok = false;
+    }
+    out << answer.dump() << std::endl;
+    if (harness_.Game().GetPlatform().QuitRequested()) break;
+  }
+  return ok;
+}
+
+}  // namespace engine

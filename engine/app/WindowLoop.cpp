@@ -1,0 +1,181 @@
+#include "engine/app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "engine/app/Runtime.h"
+#include "engine/app/StartScene.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/scene/AssetPaths.h"
+
+namespace engine {
+
+namespace {
+constexpr int kDefaultWidth = 1350;
+constexpr int kDefaultHeight = 900;
+
+std::unique_ptr<AudioDevice> OpenAudio() {
+  try {
+    return std::make_unique<MixerAudioDevice>();
+  } catch (const std::exception& e) {
+    Log::Warn(std::string("No sound: ") + e.what());
+    return std::make_unique<SilentAudioDevice>();
+  }
+}
+
+// Pixels of the renderer's output for a point in window coordinates (they differ on high-DPI screens).
+Vec2 ToOutput(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  return {x * ow / ww, y * oh / wh};
+}
+
+class WindowSession {
+ public:
+  WindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, std::filesystem::path dataDir)
+      : window_(window), renderer_(renderer), game_(game), dataDir_(std::move(dataDir)) {}
+
+  void Run() {
+    auto last = std::chrono::steady_clock::now();
+    while (!quit_ && !game_.GetPlatform().QuitRequested()) {
+      game_.GetInput().BeginFrame();
+      PollEvents();
+      auto now = std::chrono::steady_clock::now();
+      // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
+      float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+      last = now;
+      game_.Frame(step);
+      game_.Draw();
+      SDL_RenderPresent(renderer_);
+    }
+  }
+
+ private:
+  void PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  void Handle(const SDL_Event& e) {
+    Input& input = game_.GetInput();
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          input.PointerDown(ToOutput(window_, renderer_, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          input.PointerUp(ToOutput(window_, renderer_, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(ToOutput(window_, renderer_, e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN: HandleFinger(e.tfinger, true, false); break;
+      case SDL_FINGERMOTION: HandleFinger(e.tfinger, false, false); break;
+      case SDL_FINGERUP: HandleFinger(e.tfinger, false, true); break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(Key::Back);
+        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) SaveScreenshot();
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyUp(Key::Back);
+        break;
+      case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+      default: break;
+    }
+  }
+
+  // Only the first finger down is the pointer, as with one-finger play on a phone.
+  void HandleFinger(const SDL_TouchFingerEvent& f, bool down, bool up) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Vec2 pixel{f.x * w, f.y * h};
+    Input& input = game_.GetInput();
+    if (down && !finger_) {
+      finger_ = f.fingerId;
+      input.PointerDown(pixel);
+    } else if (finger_ && *finger_ == f.fingerId) {
+      if (up) {
+        input.PointerUp(pixel);
+        finger_.reset();
+      } else {
+        input.PointerMove(pixel);
+      }
+    }
+  }
+
+  void HandleWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_FOCUS_LOST: Hold(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_FOCUS_GAINED: Hold(false); break;
+      default: break;
+    }
+  }
+
+  void Hold(bool held) {
+    game_.SetHeld(held);
+    if (held) game_.GetAudio().PauseAll();
+    else game_.GetAudio().ResumeAll();
+  }
+
+  void SaveScreenshot() {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::filesystem::path file = dataDir_ / (std::string("screenshot-") + stamp + ".png");
+    if (game_.GetRenderer()->SaveScreenshot(file)) Log::Info("Saved " + file.string());
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  Runtime& game_;
+  std::filesystem::path dataDir_;
+  std::optional<SDL_FingerID> finger_;
+  bool quit_ = false;
+};
+}  // namespace
+
+int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
+    return 2;
+  }
+  SDL_Window* window = SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  int status = 2;
+  if (renderer) {
+    Runtime::Config config;
+    config.sdlRenderer = renderer;
+    config.audio = OpenAudio();
+    config.platform = std::make_unique<SystemPlatform>();
+    config.dataDir = dataDir;
+    config.network = options.network;
+    config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
+    config.scenesFolder = GameAssetPaths().ScenesFolder();
+    Runtime game(std::move(config));
+    if (LoadStartScene(game.GetScenes(), options)) {
+      WindowSession(window, renderer, game, dataDir).Run();
+      status = 0;
+    }
+  } else {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  return status;
+}
+
+}  // namespace engine

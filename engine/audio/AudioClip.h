@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A sound by name ("ButtonClick" is sounds/ButtonClick.wav) and its length, read from the file's
+// header so that headless runs know how long it plays without an audio device.
+class AudioClip {
+ public:
+  AudioClip(std::string name, std::filesystem::path file, float length)
+      : name_(std::move(name)), file_(std::move(file)), length_(length) {}
+
+  const std::string& Name() const { return name_; }
+  const std::filesystem::path& File() const { return file_; }
+  // Seconds.
+  float Length() const { return length_; }
+
+ private:
+  std::string name_;
+  std::filesystem::path file_;
+  float length_;
+};
+
+using AudioClipHandle = std::shared_ptr<const AudioClip>;
+
+// Reads the clip in that WAV file (not cached). Throws SceneError naming the file when it is not a
+// WAV file whose length can be read.
+AudioClipHandle LoadAudioClipFile(std::string name, const std::filesystem::path& file);
+// Finds and reads a sound once; later calls share it. Throws SceneError naming the sound when there
+// is no such sound or it cannot be read.
+AudioClipHandle LoadAudioClip(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/core/Services.h"
+
+namespace engine {
+
+VoiceId AudioDevice::Play(const AudioClipHandle& clip, bool loop, float volume) {
+  if (shutDown_ || !clip) return kNoVoice;
+  return StartVoice(clip, loop, volume);
+}
+
+void AudioDevice::SetMuted(bool muted) {
+  muted_ = muted;
+  ApplyMuted(muted);
+}
+
+void AudioDevice::PauseAll() {
+  paused_ = true;
+  ApplyPaused(true);
+}
+
+void AudioDevice::ResumeAll() {
+  paused_ = false;
+  ApplyPaused(false);
+}
+
+void AudioDevice::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  ReleaseAll();
+}
+
+AudioDevice& Audio() { return *CurrentServices().audio; }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+// Anything attached to a game object. Copyable so that an object can be instantiated.
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  bool IsDestroyed() const { return destroyed_; }
+  virtual std::string_view TypeName() const = 0;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ protected:
+  Component() = default;
+  Component(const Component&) : owner_(nullptr), destroyed_(false) {}
+  Component& operator=(const Component&) = delete;
+  // Null until the component is added to an object.
+  GameObject* Owner() const { return owner_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool destroyed_ = false;
+};
+
+// Supplies the copy and the type name of a concrete component: `class Sprite : public ComponentOf<Sprite>`,
+// with `static constexpr std::string_view kTypeName = "Sprite";`.
+template <class Self, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  std::string_view TypeName() const override { return Self::kTypeName; }
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Services.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void Input::BeginFrame() {
+  pressedThisFrame_ = false;
+  releasedThisFrame_ = false;
+  for (KeyState& k : keys_) k.pressedThisFrame = false;
+}
+
+void Input::PointerDown(Vec2 pixel) {
+  pixel_ = pixel;
+  held_ = true;
+  pressedThisFrame_ = true;
+}
+
+void Input::PointerMove(Vec2 pixel) { pixel_ = pixel; }
+
+void Input::PointerUp(Vec2 pixel) {
+  pixel_ = pixel;
+  if (!held_) return;
+  held_ = false;
+  releasedThisFrame_ = true;
+}
+
+void Input::KeyDown(Key key) {
+  KeyState& k = State(key);
+  if (!k.held) k.pressedThisFrame = true;
+  k.held = true;
+}
+
+void Input::KeyUp(Key key) {
+  KeyState& k = State(key);
+  k.held = false;
+  k.ignored = false;
+}
+
+void Input::ForgetHeldKeys() {
+  for (KeyState& k : keys_)
+    if (k.held) k.ignored = true;
+}
+
+Vec2 Input::PointerWorld() const {
+  Renderer* renderer = CurrentRenderer();
+  return renderer ? renderer->ScreenToWorld(pixel_) : pixel_;
+}
+
+Input& GameInput() { return *CurrentServices().input; }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+enum class Key { Back, Screenshot };
+
+// One primary pointer (the mouse, or the first finger) and the keys the game uses, as seen in the
+// current frame. The backend feeds events before the frame; the frame reads edges and states.
+class Input {
+ public:
+  void BeginFrame();
+  void PointerDown(Vec2 pixel);
+  void PointerMove(Vec2 pixel);
+  void PointerUp(Vec2 pixel);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
+  // Keys held across a scene change stay ignored until they are let go.
+  void ForgetHeldKeys();
+
+  bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+  bool PointerReleasedThisFrame() const { return releasedThisFrame_; }
+  bool PointerHeld() const { return held_; }
+  Vec2 PointerPixel() const { return pixel_; }
+  // The pointer in world units of the main camera, depth 0.
+  Vec2 PointerWorld() const;
+
+  bool KeyPressedThisFrame(Key key) const { return State(key).pressedThisFrame && !State(key).ignored; }
+  bool KeyHeld(Key key) const { return State(key).held && !State(key).ignored; }
+
+  bool multiTouchEnabled = true;
+
+ private:
+  struct KeyState {
+    bool held = false;
+    bool pressedThisFrame = false;
+    bool ignored = false;
+  };
+  const KeyState& State(Key key) const { return keys_[static_cast<int>(key)]; }
+  KeyState& State(Key key) { return keys_[static_cast<int>(key)]; }
+
+  Vec2 pixel_;
+  bool held_ = false;
+  bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
+  KeyState keys_[2];
+};
+
+Input& GameInput();
+
+}  // namespace engine

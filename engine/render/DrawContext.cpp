@@ -1,0 +1,119 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
+
+void ApplyColor(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+}  // namespace
+
+void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 size, Vec2 pivot, Color color,
+                             Vec2 textureOffset, bool flipX) {
+  if (color.a <= 0) return;
+  float ppu = view_.PixelsPerUnit();
+  float scaleX = std::sqrt(world.a * world.a + world.b * world.b);
+  float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
+  bool mirrored = world.a * world.d - world.b * world.c < 0;
+  float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
+  if (w < 0.5f || h < 0.5f) return;
+  SDL_Texture* texture = textures_.Get(sprite, w);
+  if (!texture) return;
+  ApplyColor(texture, color);
+
+  Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
+  SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
+  double angle = -std::atan2(world.b, world.a) * kRadToDeg;
+  int flip = (mirrored != flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+
+  float offset = textureOffset.x - std::floor(textureOffset.x);
+  if (offset == 0) {
+    SDL_FRect dst{origin.x - center.x, origin.y - center.y, w, h};
+    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // A scrolled picture is drawn in two pieces: its right part on the left, then its left part.
+  int split = static_cast<int>(std::lround(offset * texW));
+  float splitPx = w * (1 - offset);
+  SDL_Rect right{split, 0, texW - split, texH}, left{0, 0, split, texH};
+  SDL_FRect dstRight{origin.x - center.x, origin.y - center.y, splitPx, h};
+  SDL_FRect dstLeft{origin.x - center.x + splitPx, origin.y - center.y, w - splitPx, h};
+  SDL_FPoint centerRight = center, centerLeft{center.x - splitPx, center.y};
+  SDL_RenderCopyExF(sdl_, texture, &right, &dstRight, angle, &centerRight, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(sdl_, texture, &left, &dstLeft, angle, &centerLeft, static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color) {
+  if (!texture || color.a <= 0) return;
+  ApplyColor(texture, color);
+  SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
+  if (rect.w < 0.5f || rect.h < 0.5f) return;
+  DrawTexturePixels(textures_.Get(sprite, rect.w), rect, angleDegrees, color);
+}
+
+void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
+  if (color.a <= 0) return;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(sdl_, &r);
+}
+
+void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color) {
+  if (color.a <= 0) return;
+  float ppu = view_.PixelsPerUnit();
+  Vec2 c = view_.WorldToPixel(center);
+  float rad = -angleDegrees / kRadToDeg;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  float hx = size.x * ppu * 0.5f, hy = size.y * ppu * 0.5f;
+  SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SDL_Vertex v[4];
+  const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  for (int i = 0; i < 4; ++i)
+    v[i] = {{c.x + corners[i][0] * cs - corners[i][1] * sn, c.y + corners[i][0] * sn + corners[i][1] * cs}, col, {0, 0}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(sdl_, nullptr, v, 4, indices, 6);
+}
+
+void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
+  count = std::min(count, kMaxPolygonPoints);
+  if (color.a <= 0 || count < 3) return;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  // Vertex 0 is the hub of the fan; the outline follows it.
+  SDL_Vertex v[kMaxPolygonPoints + 1];
+  int indices[kMaxPolygonPoints * 3];
+  Vec2 sum;
+  for (int i = 0; i < count; ++i) {
+    Vec2 p = view_.WorldToPixel(points[i]);
+    v[i + 1] = {{p.x, p.y}, col, {0, 0}};
+    sum = sum + points[i];
+  }
+  Vec2 hub = view_.WorldToPixel(sum * (1.0f / static_cast<float>(count)));
+  v[0] = {{hub.x, hub.y}, col, {0, 0}};
+  for (int i = 0; i < count; ++i) {
+    indices[i * 3] = 0;
+    indices[i * 3 + 1] = i + 1;
+    indices[i * 3 + 2] = (i + 1) % count + 1;
+  }
+  SDL_RenderGeometry(sdl_, nullptr, v, count + 1, indices, count * 3);
+}
+
+}  // namespace engine

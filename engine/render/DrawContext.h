@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class TextureCache;
+
+// A texture the caller owns (rendered text, a generated image); freed with the handle.
+struct OwnedTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  OwnedTexture() = default;
+  OwnedTexture(SDL_Texture* t, int w, int h) : texture(t), width(w), height(h) {}
+  OwnedTexture(const OwnedTexture&) = delete;
+  ~OwnedTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+// Where drawing goes in one frame: the SDL renderer, the camera's mapping and the picture cache.
+class DrawContext {
+ public:
+  DrawContext(SDL_Renderer* sdl, TextureCache& textures, const CameraView& view)
+      : sdl_(sdl), textures_(textures), view_(view) {}
+
+  const CameraView& View() const { return view_; }
+  SDL_Renderer* Sdl() const { return sdl_; }
+
+  // A picture of `size` world units whose pivot sits at the origin of `world`, rotated and scaled
+  // with it. `textureOffset` scrolls the picture inside its rectangle, wrapping around.
+  void DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 size, Vec2 pivot, Color color,
+                  Vec2 textureOffset = {}, bool flipX = false);
+  // The same for a picture that is already a texture, placed in output pixels (UI, text).
+  void DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color);
+  void DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color);
+  void FillRectPixels(const PixelRect& rect, Color color);
+  // A world-space filled rectangle centred at `center`, turned by `angleDegrees` (particles).
+  void FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color);
+  // A filled world-space outline of up to kMaxPolygonPoints corners, fanned from their average: right
+  // for convex shapes and for stars (particles). Extra corners are left out.
+  static constexpr int kMaxPolygonPoints = 32;
+  void FillPolygonWorld(const Vec2* points, int count, Color color);
+
+ private:
+  SDL_Renderer* sdl_;
+  TextureCache& textures_;
+  CameraView view_;
+};
+
+}  // namespace engine

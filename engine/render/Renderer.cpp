@@ -1,0 +1,85 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/CanvasDrawing.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
+
+int Renderer::OutputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return w;
+}
+
+int Renderer::OutputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return h;
+}
+
+CameraView Renderer::MainView() const {
+  int w = OutputWidth(), h = OutputHeight();
+  if (Camera* camera = Camera::Main()) return camera->ViewFor(w, h);
+  return {Letterbox(w, h, 1.5f), {0, 0}, 5};
+}
+
+DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
+
+void Renderer::DrawFrame(Scene& scene) {
+  CameraView view = MainView();
+  DrawContext context(sdl_, textures_, view);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  Camera* camera = Camera::Main();
+  Color background = camera ? camera->background : Color{0, 0, 0, 1};
+  context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
+  DrawWorld(scene, context);
+  DrawCanvases(scene, context);
+}
+
+void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
+  struct Item {
+    int order;
+    size_t index;
+    const WorldDrawable* drawable;
+  };
+  std::vector<Item> items;
+  scene.Walk([&](GameObject& o) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return false;
+    for (const auto& c : o.Components())
+      if (auto* d = dynamic_cast<const WorldDrawable*>(c.get()); d && !c->IsDestroyed() && d->IsVisible())
+        items.push_back({d->SortingOrder(), items.size(), d});
+    return true;
+  });
+  std::sort(items.begin(), items.end(),
+            [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+  for (const Item& item : items) item.drawable->Draw(context);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+  int w = OutputWidth(), h = OutputHeight();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok) Log::Error("Cannot save the screenshot " + file.string() + ": " + SDL_GetError());
+  return ok;
+}
+
+Renderer* CurrentRenderer() { return CurrentServices().renderer; }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/core/Vec2.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class DrawContext;
+class Scene;
+
+// Draws a scene through its main camera onto an SDL renderer (a window or an offscreen surface):
+// the letterbox bars, the world by sorting order, then the canvases.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl);
+
+  void DrawFrame(Scene& scene);
+
+  int OutputWidth() const;
+  int OutputHeight() const;
+  // The main camera's mapping for the current output (a default view when there is no camera).
+  CameraView MainView() const;
+  Vec2 ScreenToWorld(Vec2 pixel) const { return MainView().PixelToWorld(pixel); }
+  // The last drawn frame as a PNG file.
+  bool SaveScreenshot(const std::filesystem::path& file) const;
+
+  SDL_Renderer* Sdl() const { return sdl_; }
+  TextureCache& Textures() { return textures_; }
+  // For drawing over a finished frame (overlays).
+  DrawContext Context();
+
+ private:
+  void DrawWorld(Scene& scene, DrawContext& context);
+
+  SDL_Renderer* sdl_;
+  TextureCache textures_;
+};
+
+Renderer* CurrentRenderer();
+
+}  // namespace engine

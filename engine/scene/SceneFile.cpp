@@ -1,0 +1,148 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneError.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string LineAndColumn(const std::string& text, size_t byte) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line, column = 1;
+    else ++column;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+json ParseFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SceneError(file.string() + ": cannot open the file");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw SceneError(file.string() + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
+  }
+}
+
+class SceneReader {
+ public:
+  explicit SceneReader(const std::filesystem::path& file) { ctx_.file = file.string(); }
+
+  std::vector<std::unique_ptr<GameObject>> ReadRoots(const json& doc) {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+      ctx_.Fail("a scene file needs an \"objects\" array");
+    std::vector<std::unique_ptr<GameObject>> roots;
+    for (size_t i = 0; i < doc["objects"].size(); ++i)
+      roots.push_back(ReadObject(doc["objects"][i], "objects[" + std::to_string(i) + "]", 0));
+    ResolveReferences(roots);
+    return roots;
+  }
+
+ private:
+  std::unique_ptr<GameObject> ReadObject(const json& entry, const std::string& where, int depth) {
+    if (!entry.is_object()) ctx_.Fail(where + ": an object entry must be a JSON object");
+    if (entry.contains("include")) return ReadInclude(entry, where, depth);
+    if (!entry.contains("name") || !entry["name"].is_string()) ctx_.Fail(where + ": an object needs a \"name\"");
+    auto object = std::make_unique<GameObject>(entry["name"].get<std::string>());
+    ApplyObjectFields(entry, *object, where + " \"" + object->name + "\"", depth);
+    return object;
+  }
+
+  // {"include": "prefabs/Name", ...}: a shared part of several scenes; name, placement, active flag
+  // and extra children given beside it replace or extend the prefab's own.
+  std::unique_ptr<GameObject> ReadInclude(const json& entry, const std::string& where, int depth) {
+    if (depth > 16) ctx_.Fail(where + ": prefabs include each other too deeply");
+    if (!entry["include"].is_string()) ctx_.Fail(where + ": \"include\" names a prefab");
+    std::string name = entry["include"].get<std::string>();
+    auto file = GameAssetPaths().Find("", name, {".json"});
+    if (!file) ctx_.Fail(where + ": no prefab file \"" + name + ".json\"");
+    json prefab = ParseFile(*file);
+    if (!prefab.is_object() || !prefab.contains("object")) ctx_.Fail(file->string() + ": a prefab needs an \"object\"");
+    std::unique_ptr<GameObject> object = ReadObject(prefab["object"], where + " (" + name + ")", depth + 1);
+    if (entry.contains("name")) object->name = entry["name"].get<std::string>();
+    ApplyObjectFields(entry, *object, where + " \"" + object->name + "\"", depth);
+    return object;
+  }
+
+  void ApplyObjectFields(const json& entry, GameObject& object, const std::string& where, int depth) {
+    for (const auto& [key, value] : entry.items()) {
+      if (key == "name" || key == "include") continue;
+      std::string at = where + "." + key;
+      if (key == "active") FieldCodec<bool>::Read(value, active_[&object], ctx_, at);
+      else if (key == "surviveLoads") FieldCodec<bool>::Read(value, object.surviveLoads, ctx_, at);
+      else if (key == "position") FieldCodec<Vec3>::Read(value, object.transform.localPosition, ctx_, at);
+      else if (key == "rotation") FieldCodec<Vec3>::Read(value, object.transform.localEulerAngles, ctx_, at);
+      else if (key == "scale") FieldCodec<Vec3>::Read(value, object.transform.localScale, ctx_, at);
+      else if (key == "components") ReadComponents(value, object, at);
+      else if (key == "children") ReadChildren(value, object, at, depth);
+      else ctx_.Fail(at + ": unknown object field");
+    }
+    if (active_.contains(&object)) object.SetActive(active_[&object]);
+  }
+
+  void ReadComponents(const json& list, GameObject& object, const std::string& where) {
+    if (!list.is_array()) ctx_.Fail(where + ": expected an array");
+    for (size_t i = 0; i < list.size(); ++i)
+      object.AddComponent(Components().Read(list[i], ctx_, where + "[" + std::to_string(i) + "]"));
+  }
+
+  void ReadChildren(const json& list, GameObject& object, const std::string& where, int depth) {
+    if (!list.is_array()) ctx_.Fail(where + ": expected an array");
+    for (size_t i = 0; i < list.size(); ++i)
+      object.AddChild(ReadObject(list[i], where + "[" + std::to_string(i) + "]", depth));
+  }
+
+  void ResolveReferences(const std::vector<std::unique_ptr<GameObject>>& roots) {
+    ObjectResolver find = [&roots](std::string_view reference) { return FindByReference(roots, reference); };
+    for (auto& resolve : ctx_.pendingReferences) resolve(find);
+  }
+
+  // "A/B" walks down from a root; a bare name is the first object of that name in hierarchy order.
+  static GameObject* FindByReference(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view ref) {
+    if (GameObject* byName = FindByName(roots, ref)) return byName;
+    size_t slash = ref.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    for (const auto& root : roots)
+      if (root->name == ref.substr(0, slash))
+        if (GameObject* found = FindByReference(root->Children(), ref.substr(slash + 1))) return found;
+    return nullptr;
+  }
+
+  static GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
+    for (const auto& o : list) {
+      if (o->name == name) return o.get();
+      if (GameObject* found = FindByName(o->Children(), name)) return found;
+    }
+    return nullptr;
+  }
+
+  LoadContext ctx_;
+  std::map<GameObject*, bool> active_;
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
+  json doc = ParseFile(file);
+  try {
+    return SceneReader(file).ReadRoots(doc);
+  } catch (const json::exception& e) {
+    throw SceneError(file.string() + ": " + e.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Button::AddPressCall(GameObject& target, std::string method, CallArg arg) {
+  onClick.push_back({&target, std::move(method), std::move(arg)});
+}
+
+void Button::Click() {
+  if (!IsPressable()) return;
+  // Copies: a press call may add calls to this button or remove it.
+  std::vector<PressCall> calls = onClick;
+  std::vector<std::function<void()>> listeners = listeners_;
+  for (const PressCall& call : calls) call.Invoke();
+  for (const auto& listener : listeners) listener();
+}
+
+Color Button::StateTint() const {
+  if (!interactable || !Enabled()) return disabledColor;
+  return held_ ? pressedColor : normalColor;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/ui/PressCall.h"
+
+namespace engine {
+
+class UiGraphic;
+
+// A pressable element: a press that is released over it runs its press calls in order. It shows
+// whether it can be pressed by tinting the graphic on its object.
+class Button : public ComponentOf<Button, Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "Button";
+
+  bool interactable = true;
+  std::vector<PressCall> onClick;  // from the scene, plus calls added at run time
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.82f, 0.82f, 0.82f, 1};
+  Color disabledColor{0.6f, 0.6f, 0.6f, 0.75f};
+
+  // Can be pressed now: enabled, interactable and active.
+  bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
+  void AddPressCall(GameObject& target, std::string method, CallArg arg = {});
+  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void Click();
+  void SetHeld(bool held) { held_ = held; }
+  // The tint the button gives its graphic in its present state.
+  Color StateTint() const;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+  bool held_ = false;
+};
+
+}  // namespace engine

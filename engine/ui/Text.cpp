@@ -1,0 +1,95 @@
+#include "engine/ui/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/DrawContext.h"
+#include "engine/ui/Fonts.h"
+
+namespace engine {
+
+struct Text::Cache {
+  std::string text;
+  int pixelSize = 0, pixelOutline = 0, wrapWidth = 0;
+  bool bold = false;
+  Color letterColor;
+  Color outlineColor;
+  TextAlignment alignment = TextAlignment::Center;
+  std::unique_ptr<OwnedTexture> picture;
+
+  bool Matches(const Text& t, int size, int outline, int wrap) const {
+    return text == t.text && pixelSize == size && pixelOutline == outline && wrapWidth == wrap && bold == t.bold &&
+           letterColor == t.OpaqueColor() && outlineColor == t.outlineColor && alignment == t.alignment;
+  }
+};
+
+namespace {
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color color, int wrap, TextAlignment align) {
+  TTF_SetFontWrappedAlign(font, align == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_CENTER);
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(wrap));
+}
+}  // namespace
+
+const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixelOutline, int wrapWidth) const {
+  if (cache_ && cache_->Matches(*this, pixelSize, pixelOutline, wrapWidth)) return cache_->picture.get();
+  // A fresh cache rather than a changed one: a copy made by instantiation may share the old one.
+  cache_ = std::make_shared<Cache>(Cache{text, pixelSize, pixelOutline, wrapWidth, bold, OpaqueColor(), outlineColor, alignment, nullptr});
+  Cache& c = *cache_;
+  TTF_Font* font = GameFont(pixelSize, bold);
+  if (!font || text.empty()) return nullptr;
+  ++renderCount_;
+  SDL_Surface* letters = RenderLines(font, text, ToSdl(c.letterColor), wrapWidth, alignment);
+  if (!letters) return nullptr;
+  SDL_Surface* result = letters;
+  if (pixelOutline > 0) {
+    TTF_SetFontOutline(font, pixelOutline);
+    SDL_Surface* outlineSurface = RenderLines(font, text, ToSdl(outlineColor), wrapWidth + 2 * pixelOutline, alignment);
+    TTF_SetFontOutline(font, 0);
+    if (outlineSurface) {
+      SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+      SDL_Rect at{pixelOutline, pixelOutline, letters->w, letters->h};
+      SDL_BlitSurface(letters, nullptr, outlineSurface, &at);
+      SDL_FreeSurface(letters);
+      result = outlineSurface;
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(context.Sdl(), result);
+  int w = result->w, h = result->h;
+  SDL_FreeSurface(result);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  c.picture = std::make_unique<OwnedTexture>(texture, w, h);
+  return c.picture.get();
+}
+
+const MethodTableBase* Text::Methods() const {
+  static const MethodTable<Text> methods{{"SetText", &Text::SetText}};
+  return &methods;
+}
+
+void Text::DrawUi(DrawContext& context, const UiPlacement& placement) const {
+  float scale = placement.PixelScale();
+  int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+  int pixelOutline = static_cast<int>(std::lround(outline * scale));
+  int wrap = std::max(1, static_cast<int>((placement.max.x - placement.min.x) * scale));
+  const OwnedTexture* picture = Picture(context, pixelSize, pixelOutline, wrap);
+  if (!picture) return;
+  float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+  Vec2 c = placement.PixelCenter();
+  float halfWidth = (placement.max.x - placement.min.x) * scale * 0.5f;
+  float x = alignment == TextAlignment::Left    ? c.x - halfWidth
+            : alignment == TextAlignment::Right ? c.x + halfWidth - w
+                                                : c.x - w * 0.5f;
+  // The picture carries the colours; only the alpha is applied when drawn, so fades cost nothing.
+  context.DrawTexturePixels(picture->texture, {x, c.y - h * 0.5f, w, h}, placement.AngleDegrees(), {1, 1, 1, color.a});
+}
+
+}  // namespace engine

@@ -1,0 +1,394 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneError.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using testing::HasSubstr;
+
+constexpr float kFrame = 1 / 60.f;
+
+struct WavShape {
+  uint16_t channels;
+  uint32_t rate;
+  uint16_t bits;
+  uint32_t frames;
+};
+
+void Append(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+std::string Chunk(const std::string& tag, const std::string& body) {
+  std::string out = tag;
+  Append(out, static_cast<uint32_t>(body.size()), 4);
+  out += body;
+  if (body.size() % 2) out.push_back('\0');
+  return out;
+}
+
+std::string FmtChunk(const WavShape& s) {
+  std::string fmt;
+  uint16_t blockAlign = static_cast<uint16_t>(s.channels * s.bits / 8);
+  Append(fmt, 1, 2);  // PCM
+  Append(fmt, s.channels, 2);
+  Append(fmt, s.rate, 4);
+  Append(fmt, s.rate * blockAlign, 4);
+  Append(fmt, blockAlign, 2);
+  Append(fmt, s.bits, 2);
+  return Chunk("fmt ", fmt);
+}
+
+std::string DataChunk(const WavShape& s) {
+  return Chunk("data", std::string(s.frames * s.channels * s.bits / 8, '\0'));
+}
+
+std::string Riff(const std::string& chunks) {
+  std::string out = "RIFF";
+  Append(out, static_cast<uint32_t>(4 + chunks.size()), 4);
+  return out + "WAVE" + chunks;
+}
+
+std::string Wav(const WavShape& s) { return Riff(FmtChunk(s) + DataChunk(s)); }
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = testing::TempDir() + "audio-XXXXXX";
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+    path_ = pattern;
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  fs::path Write(const std::string& name, const std::string& bytes) const {
+    fs::path file = path_ / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+ private:
+  fs::path path_;
+};
+
+// --- clip lengths from WAV headers ---
+
+struct LengthCase {
+  const char* name;
+  std::string bytes;
+  float seconds;
+};
+
+TEST(AudioClipTest, LengthComesFromTheWavHeader) {
+  const LengthCase cases[] = {
+      {"mono16", Wav({1, 44100, 16, 11025}), 0.25f},
+      {"stereo16", Wav({2, 22050, 16, 22050}), 1.0f},
+      {"mono8", Wav({1, 8000, 8, 2000}), 0.25f},
+      {"stereo8", Wav({2, 11025, 8, 5513}), 0.5f},
+      // An odd-sized chunk is padded to an even size before the next one starts.
+      {"chunksBeforeData",
+       Riff(Chunk("LIST", "abc") + FmtChunk({1, 44100, 16, 22050}) + Chunk("fact", "wxyz") +
+            DataChunk({1, 44100, 16, 22050})),
+       0.5f},
+  };
+  TempFolder folder;
+  for (const LengthCase& c : cases) {
+    AudioClipHandle clip = LoadAudioClipFile(c.name, folder.Write(std::string(c.name) + ".wav", c.bytes));
+    EXPECT_NEAR(clip->Length(), c.seconds, 1e-4) << c.name;
+    EXPECT_EQ(clip->Name(), c.name);
+  }
+}
+
+TEST(AudioClipTest, UnreadableFilesAreRejectedNamingTheFile) {
+  std::string whole = Wav({1, 44100, 16, 4410});
+  const std::pair<const char*, std::string> cases[] = {
+      {"truncated", whole.substr(0, whole.size() - 10)},
+      {"notWav", "OggS\0\0\0\0\0\0\0\0\0\0\0\0"},
+      {"empty", ""},
+      {"noFmt", Riff(DataChunk({1, 44100, 16, 100}))},
+      {"noData", Riff(FmtChunk({1, 44100, 16, 100}))},
+      {"zeroRate", Wav({1, 0, 16, 100})},
+  };
+  TempFolder folder;
+  for (const auto& [name, bytes] : cases) {
+    fs::path file = folder.Write(std::string(name) + ".wav", bytes);
+    try {
+      LoadAudioClipFile(name, file);
+      ADD_FAILURE() << name << " was accepted";
+    } catch (const SceneError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(file.string())) << name;
+    }
+  }
+}
+
+TEST(AudioClipTest, MissingSoundIsRejectedNamingIt) {
+  try {
+    LoadAudioClip("NoSuchSoundAnywhere");
+    ADD_FAILURE() << "a missing sound was found";
+  } catch (const SceneError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("NoSuchSoundAnywhere"));
+  }
+}
+
+// --- AudioSource on the silent device ---
+
+class AudioSourceTest : public testing::Test {
+ protected:
+  AudioSourceTest() : clip_(LoadAudioClipFile("Beep", folder_.Write("Beep.wav", Wav({1, 44100, 16, 22050})))) {}
+
+  // Builds the object before it joins the scene, as a scene file does, so playOnAwake sees the clip.
+  AudioSource& AddSource(bool playOnAwake, bool loop = false) {
+    auto object = std::make_unique<GameObject>("Speaker");
+    auto& source = object->AddComponent<AudioSource>();
+    source.clip = clip_;
+    source.playOnAwake = playOnAwake;
+    source.loop = loop;
+    scene_.AddRoot(std::move(object));
+    return source;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock_.BeginFrame(kFrame);
+      scene_.StartPending();
+      scene_.UpdateBehaviours();
+      scene_.FlushDestroyed();
+    }
+  }
+
+  const SilentAudioDevice::Voice& OnlyVoice() const {
+    EXPECT_EQ(device_.VoiceCount(), 1u);
+    return device_.Voices().begin()->second;
+  }
+
+  TempFolder folder_;
+  AudioClipHandle clip_;  // 0.5 s
+  Clock clock_;
+  RoutineScheduler routines_;
+  DelayedCalls delayedCalls_;
+  SilentAudioDevice device_;
+  ServicesScope services_{[this] {
+    Services s;
+    s.clock = &clock_;
+    s.routines = &routines_;
+    s.delayedCalls = &delayedCalls_;
+    s.audio = &device_;
+    return s;
+  }()};
+  Scene scene_;  // last, so it is torn down while the services still exist
+};
+
+TEST_F(AudioSourceTest, PlaysForTheClipsLengthOnTheUnscaledClock) {
+  AudioSource& source = AddSource(false);
+  clock_.SetTimeScale(0.25f);  // a slowed game does not stretch a sound
+  source.Play();
+  Frames(29);  // 0.483 s
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 1u);
+  Frames(2);  // 0.517 s
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 0u) << "an ended voice is let go";
+}
+
+TEST_F(AudioSourceTest, LoopingPlaysUntilStopped) {
+  AudioSource& source = AddSource(false, true);
+  source.Play();
+  Frames(300);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_TRUE(OnlyVoice().loop);
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 0u);
+}
+
+TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginning) {
+  AudioSource& source = AddSource(false);
+  source.Play();
+  Frames(20);
+  source.Play();
+  Frames(20);  // 0.667 s after the first Play, 0.333 s after the second
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 1u) << "the first voice is stopped, not left running";
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenTheObjectJoinsTheScene) {
+  for (bool playOnAwake : {true, false}) {
+    AudioSource& source = AddSource(playOnAwake);
+    EXPECT_EQ(source.IsPlaying(), playOnAwake);
+    scene_.Destroy(source.gameObject());
+    Frames(1);
+  }
+  auto object = std::make_unique<GameObject>("Disabled");
+  auto& disabled = object->AddComponent<AudioSource>();
+  disabled.clip = clip_;
+  disabled.SetEnabled(false);
+  scene_.AddRoot(std::move(object));
+  EXPECT_FALSE(disabled.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 0u);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeDoesNotReplayWhenReactivated) {
+  AudioSource& source = AddSource(true);
+  Frames(40);
+  source.gameObject().SetActive(false);
+  source.gameObject().SetActive(true);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndEndByThemselves) {
+  AudioClipHandle longer = LoadAudioClipFile("Long", folder_.Write("Long.wav", Wav({1, 44100, 16, 44100})));
+  AudioSource& source = AddSource(false);
+  source.PlayOneShot(longer);
+  source.PlayOneShot(longer);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 2u);
+  Frames(59);
+  EXPECT_EQ(device_.VoiceCount(), 2u);
+  Frames(2);
+  EXPECT_EQ(device_.VoiceCount(), 0u);
+}
+
+TEST_F(AudioSourceTest, VoicesAreReleasedWhenTheSourceStops) {
+  struct Case {
+    const char* name;
+    void (*end)(Scene&, AudioSource&);
+  };
+  const Case cases[] = {
+      {"destroyed", [](Scene& scene, AudioSource& s) { scene.Destroy(s.gameObject()); }},
+      {"component destroyed", [](Scene&, AudioSource& s) { s.gameObject().DestroyComponent(s); }},
+      {"disabled", [](Scene&, AudioSource& s) { s.SetEnabled(false); }},
+      {"deactivated", [](Scene&, AudioSource& s) { s.gameObject().SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    AudioSource& source = AddSource(false, true);
+    source.Play();
+    source.PlayOneShot(clip_);
+    c.end(scene_, source);
+    Frames(1);
+    EXPECT_EQ(device_.VoiceCount(), 0u) << c.name;
+    scene_.Clear(false);
+  }
+}
+
+TEST_F(AudioSourceTest, DisabledSourceStartsNothing) {
+  AudioSource& source = AddSource(false);
+  source.SetEnabled(false);
+  LogCapture log;
+  source.Play();
+  source.PlayOneShot(clip_);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 0u) << "nothing would ever stop them";
+  EXPECT_TRUE(log.Contains("AudioSource on \"Speaker\" cannot play while it is disabled"));
+}
+
+TEST_F(AudioSourceTest, CopyOfAPlayingSourceDoesNotShareItsVoice) {
+  AudioSource& source = AddSource(false, true);
+  source.Play();
+  auto copy = std::make_unique<GameObject>("Copy");
+  auto& copied = static_cast<AudioSource&>(copy->AddComponent(source.Clone()));
+  copied.playOnAwake = false;
+  GameObject& copyObject = scene_.AddRoot(std::move(copy));
+  EXPECT_FALSE(copied.IsPlaying());
+  scene_.Destroy(copyObject);
+  Frames(1);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(device_.VoiceCount(), 1u);
+}
+
+TEST_F(AudioSourceTest, VolumeAndMuteReachThePlayingVoice) {
+  AudioSource& source = AddSource(false, true);
+  source.volume = 0.5f;
+  source.Play();
+  EXPECT_FLOAT_EQ(OnlyVoice().volume, 0.5f);
+  source.mute = true;
+  Frames(1);
+  EXPECT_FLOAT_EQ(OnlyVoice().volume, 0.0f);
+  source.mute = false;
+  source.volume = 2.0f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(OnlyVoice().volume, 1.0f);
+}
+
+TEST_F(AudioSourceTest, SceneFilesNameTheFieldsAndTheSound) {
+  ComponentRegistry registry;
+  RegisterAudioComponents(registry);
+  LoadContext ctx{"scenes/9-test.json", {}};
+  nlohmann::json entry = {{"type", "AudioSource"}, {"clip", nullptr}, {"loop", true},
+                          {"playOnAwake", false}, {"volume", 0.25}, {"mute", true}};
+  auto read = registry.Read(entry, ctx, "objects[0]");
+  auto& source = static_cast<AudioSource&>(*read);
+  EXPECT_EQ(source.clip, nullptr);
+  EXPECT_TRUE(source.loop);
+  EXPECT_FALSE(source.playOnAwake);
+  EXPECT_FLOAT_EQ(source.volume, 0.25f);
+  EXPECT_TRUE(source.mute);
+
+  source.clip = clip_;
+  EXPECT_EQ(registry.Write(source)["clip"], "Beep");
+
+  entry["clip"] = "NoSuchSoundAnywhere";
+  try {
+    registry.Read(entry, ctx, "objects[0]");
+    ADD_FAILURE() << "a missing sound was accepted";
+  } catch (const SceneError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("scenes/9-test.json"));
+    EXPECT_THAT(e.what(), HasSubstr("NoSuchSoundAnywhere"));
+  }
+}
+
+// --- the SDL mixer, on SDL's dummy output ---
+
+TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  TempFolder folder;
+  AudioClipHandle clip = LoadAudioClipFile("Tone", folder.Write("Tone.wav", Wav({1, 44100, 16, 4410})));
+  {
+    MixerAudioDevice device;
+    // More looping voices than the first channels, so the device has to add some.
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(device.Play(clip, true, 0.5f));
+    EXPECT_EQ(std::count(voices.begin(), voices.end(), kNoVoice), 0);
+    EXPECT_EQ(device.VoiceCount(), 40u);
+    EXPECT_EQ(device.LoadedClipCount(), 1u);
+
+    device.Stop(voices[0]);
+    VoiceId reused = device.Play(clip, true, 1.0f);  // takes the freed channel
+    device.Stop(voices[0]);  // a stale id must not stop the voice now on that channel
+    EXPECT_NE(reused, kNoVoice);
+    EXPECT_EQ(device.VoiceCount(), 40u);
+
+    device.SetMuted(true);
+    device.PauseAll();
+    device.ResumeAll();
+    device.Shutdown();
+    EXPECT_EQ(device.VoiceCount(), 0u);
+    EXPECT_EQ(device.LoadedClipCount(), 0u);
+    EXPECT_EQ(device.Play(clip, false, 1.0f), kNoVoice);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace

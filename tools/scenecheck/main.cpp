@@ -1,0 +1,41 @@
+// Loads every scene of the build list (and any scene file named on the command line) the way the
+// game does, so a missing sprite, sound, component, field or reference fails here and not at play.
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "engine/app/RunApp.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneError.h"
+#include "engine/scene/SceneFile.h"
+#include "game/RegisterGame.h"
+
+namespace {
+bool Check(const std::filesystem::path& file) {
+  try {
+    size_t roots = engine::ReadSceneFile(file).size();
+    std::cout << "ok    " << file.string() << " (" << roots << " root objects)\n";
+    return true;
+  } catch (const engine::SceneError& e) {
+    std::cout << "FAIL  " << e.what() << "\n";
+    return false;
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+  engine::RegisterEngineComponents();
+  game::RegisterGame();
+  std::map<std::string, std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::GameAssetPaths().ScenesFolder(), ec))
+    if (entry.path().extension() == ".json") files[entry.path().filename().string()] = entry.path();
+  bool ok = true;
+  for (const auto& [name, file] : files) ok = Check(file) && ok;
+  for (int i = 1; i < argc; ++i) ok = Check(argv[i]) && ok;
+  std::cout << (ok ? "all scenes check out\n" : "some scenes are broken\n");
+  return ok ? 0 : 1;
+}
