@@ -28,7 +28,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const { return playback_.own && Now() < playback_.own->endsAt; }
 
-void AudioSource::PlayOneShot(AudioClipHandle oneShot) {
+void AudioSource::PlayOneShot(const AudioClipHandle& oneShot) {
   if (oneShot && CanSound()) playback_.oneShots.push_back(StartVoice(oneShot, false));
 }
 

@@ -27,7 +27,7 @@ class AudioSource : public ComponentOf<AudioSource, Behaviour> {
   // True for the clip's length after Play (for ever when looping), until Stop.
   bool IsPlaying() const;
   // Plays a clip once over whatever is playing; it ends by itself and leaves IsPlaying alone.
-  void PlayOneShot(AudioClipHandle oneShot);
+  void PlayOneShot(const AudioClipHandle& oneShot);
 
   void OnEnable() override;
   void Update() override;

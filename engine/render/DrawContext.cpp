@@ -70,7 +70,7 @@ void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, 
 
 void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
   if (color.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(sdl_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(sdl_, &r);
@@ -95,7 +95,7 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
 void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
   count = std::min(count, kMaxPolygonPoints);
   if (color.a <= 0 || count < 3) return;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   // Vertex 0 is the hub of the fan; the outline follows it.
   SDL_Vertex v[kMaxPolygonPoints + 1];

@@ -16,6 +16,10 @@
 
 namespace engine {
 
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
 
 int Renderer::OutputWidth() const {
@@ -41,11 +45,14 @@ DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()
 void Renderer::DrawFrame(Scene& scene) {
   CameraView view = MainView();
   DrawContext context(sdl_, textures_, view);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
   Camera* camera = Camera::Main();
   Color background = camera ? camera->background : Color{0, 0, 0, 1};
-  context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
+  // Black bars where the window's shape differs from the camera's; the camera's colour inside.
+  bool bars = view.viewport.w < OutputWidth() - 0.5f || view.viewport.h < OutputHeight() - 0.5f;
+  Color clear = bars ? Color{0, 0, 0, 1} : background;
+  SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+  SDL_RenderClear(sdl_);
+  if (bars) context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
   DrawWorld(scene, context);
   DrawCanvases(scene, context);
 }

@@ -1,0 +1,156 @@
+// Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
+// draws the same textures with the same renderer; the frame rate with drawing off; and the time
+// from starting the executable to its first drawn frame.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/app/Harness.h"
+#include "engine/app/RunApp.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 300;
+constexpr int kTexts = 50;
+const char* kPictures[] = {"Fixture/Star", "Fixture/Button", "Fixture/Panel"};
+
+void BuildBusyScene(Harness& h) {
+  Scene& scene = h.GetScene();
+  auto& camera = scene.AddRoot(std::make_unique<GameObject>("Main Camera"));
+  camera.transform.localPosition = {0, 0, -10};
+  camera.AddComponent<Camera>();
+  for (int i = 0; i < kSprites; ++i) {
+    auto& o = scene.AddRoot(std::make_unique<GameObject>("Sprite" + std::to_string(i)));
+    o.transform.localPosition = {-6.5f + (i % 20) * 0.68f, -4.2f + (i / 20) * 0.6f, 0};
+    o.transform.localScale = {0.3f, 0.3f, 1};
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = LoadSprite(kPictures[i % 3]);
+    r.sortingOrder = i % 7;
+  }
+  auto& canvas = scene.AddRoot(std::make_unique<GameObject>("Canvas"));
+  canvas.AddComponent<Canvas>();
+  for (int i = 0; i < kTexts; ++i) {
+    auto& t = canvas.AddChild(std::make_unique<GameObject>("Text" + std::to_string(i)));
+    t.transform.localPosition = {60.0f + (i % 10) * 125.0f, 60.0f + (i / 10) * 160.0f, 0};
+    auto& rect = t.AddComponent<UiRect>();
+    rect.anchor = {0, 0};
+    rect.size = {120, 50};
+    auto& text = t.AddComponent<Text>();
+    text.text = "Level " + std::to_string(i + 1);
+    text.fontSize = 28;
+  }
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  Harness h;
+  BuildBusyScene(h);
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The same pictures at the same places, handed to SDL directly.
+void BM_PlainSdlFrame(benchmark::State& state) {
+  Harness h;
+  BuildBusyScene(h);
+  h.Frames(2);  // every texture exists now, in the same renderer
+  Renderer& renderer = *h.Game().GetRenderer();
+  struct Draw {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+  };
+  std::vector<Draw> draws;
+  CameraView view = renderer.MainView();
+  h.GetScene().Walk([&](GameObject& o) {
+    if (auto* r = o.GetComponent<SpriteRenderer>()) {
+      Bounds b = r->WorldBounds();
+      Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
+      draws.push_back({renderer.Textures().Get(*r->sprite, hi.x - lo.x), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+    }
+    return true;
+  });
+  std::vector<std::unique_ptr<OwnedTexture>> texts;
+  for (int i = 0; i < kTexts; ++i) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(GameFont(28, true), ("Level " + std::to_string(i + 1)).c_str(), {255, 255, 255, 255});
+    texts.push_back(std::make_unique<OwnedTexture>(SDL_CreateTextureFromSurface(renderer.Sdl(), s), s->w, s->h));
+    draws.push_back({texts.back()->texture, {60.0f + (i % 10) * 125.0f, 800.0f - (i / 10) * 160.0f, float(s->w), float(s->h)}});
+    SDL_FreeSurface(s);
+  }
+  SDL_Renderer* sdl = renderer.Sdl();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (const Draw& d : draws) {
+      SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(d.texture, 255);
+      SDL_RenderCopyExF(sdl, d.texture, nullptr, &d.dst, 0, nullptr, SDL_FLIP_NONE);
+    }
+  }
+}
+BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithoutDrawing(benchmark::State& state) {
+  Harness::Setup setup;
+  setup.draw = false;
+  Harness h(setup);
+  BuildBusyScene(h);
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+double StartupMilliseconds() {
+  std::string command = std::string(BUSY_EXECUTABLE) + " --headless --scene-file " + BUSY_SHOWCASE_SCENE +
+                        " --script - > /dev/null 2>&1 <<< 'frames 1'";
+  std::string shell = "bash -c \"" + command + "\"";
+  double best = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    if (std::system(shell.c_str()) != 0) return -1;
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+  engine::RegisterEngineComponents();
+  TTF_Init();
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  double ours = reporter.times["BM_EngineFrame"], plain = reporter.times["BM_PlainSdlFrame"];
+  double headless = reporter.times["BM_FrameWithoutDrawing"];
+  std::printf("\nengine frame: %.1f us, plain SDL loop: %.1f us, ratio: %.2f (goal <= 1.3)\n", ours, plain, ours / plain);
+  std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
+  std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
+  engine::CloseGameFonts();
+  return 0;
+}
