@@ -1,7 +1,17 @@
 #include "game/RegisterGame.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "game/ads/RegisterAds.h"
+#include "game/shell/RegisterShell.h"
+#include "game/toolkit/RegisterToolkit.h"
+
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() {
+  engine::ComponentRegistry& registry = engine::Components();
+  RegisterToolkit(registry);
+  RegisterAds(registry);
+  RegisterShell(registry);
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "engine/app/Runtime.h"
 
-#include "engine/app/Overlay.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -43,27 +42,24 @@ Services Runtime::MakeServices() {
   s.settings = &settings_;
   s.physics = &physics_;
   s.ui = &ui_;
+  s.overlays = &overlays_;
   return s;
 }
 
-bool Runtime::OverlayHoldsGame() const {
-  for (const Overlay* o : overlays_)
-    if (o->HoldsGame()) return true;
-  return false;
+CameraView Runtime::View() const {
+  return renderer_ ? renderer_->MainView() : CameraView{Letterbox(1350, 900, 1.5f), {0, 0}, 5};
 }
 
 void Runtime::Frame(float realStep) {
-  CameraView view = renderer_ ? renderer_->MainView() : CameraView{{0, 0, 1350, 900}, {0, 0}, 5};
-  std::vector<Overlay*> overlays = overlays_;
-  for (Overlay* o : overlays) o->Tick(realStep, input_, view);
-  if (held_ || OverlayHoldsGame()) return;
+  overlays_.Tick(realStep, input_, View());
+  if (held_ || overlays_.HoldsGame()) return;
   StepGame(realStep);
 }
 
 void Runtime::StepGame(float realStep) {
   clock_.BeginFrame(realStep);
   scene_.StartPending();
-  CameraView view = renderer_ ? renderer_->MainView() : CameraView{{0, 0, 1350, 900}, {0, 0}, 5};
+  CameraView view = View();
   pointers_.Dispatch(scene_, input_, ui_, view);
   physics_.NotifyTriggerContacts(scene_);
   scene_.UpdateBehaviours();
@@ -78,7 +74,7 @@ void Runtime::Draw() {
   if (!renderer_) return;
   renderer_->DrawFrame(scene_);
   DrawContext context = renderer_->Context();
-  for (const Overlay* o : overlays_) o->Draw(context);
+  overlays_.Draw(context);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/app/OverlayHost.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -25,8 +26,6 @@
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
-
-class Overlay;
 
 // One running game: every service, the live scene and the frame step, installed as the current
 // services for as long as it lives. The window and the headless run differ only in what they
@@ -56,9 +55,7 @@ class Runtime {
 
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
-  void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
-  void RemoveOverlay(Overlay& overlay) { std::erase(overlays_, &overlay); }
-  bool OverlayHoldsGame() const;
+  OverlayHost& GetOverlays() { return overlays_; }
 
   Clock& GetClock() { return clock_; }
   Input& GetInput() { return input_; }
@@ -78,6 +75,7 @@ class Runtime {
 
  private:
   Services MakeServices();
+  CameraView View() const;
   void StepGame(float realStep);
 
   LogCapture log_;
@@ -97,7 +95,7 @@ class Runtime {
   Scene scene_;
   SceneManager scenes_;
   ServicesScope services_;
-  std::vector<Overlay*> overlays_;
+  OverlayHost overlays_;
   bool held_ = false;
   bool hadError_ = false;
 };

@@ -16,6 +16,7 @@ class Platform;
 class SettingsStore;
 class Physics;
 class UiSystem;
+class OverlayHost;
 
 // The running engine's services, chosen once at start (a window or a headless run, real or silent
 // audio). Behaviours reach them through the accessors next to each service.
@@ -34,6 +35,7 @@ struct Services {
   SettingsStore* settings = nullptr;
   Physics* physics = nullptr;
   UiSystem* ui = nullptr;
+  OverlayHost* overlays = nullptr;
 };
 
 Services& CurrentServices();

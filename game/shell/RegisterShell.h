@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the behaviours of game/shell/ for scene files.
+void RegisterShell(engine::ComponentRegistry& registry);
+
+}  // namespace game
