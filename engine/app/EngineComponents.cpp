@@ -1,4 +1,5 @@
 #include "engine/audio/RegisterAudioComponents.h"
+#include "engine/effects/RegisterEffectsComponents.h"
 #include "engine/input/DragBehaviour.h"
 #include "engine/physics/BoxArea.h"
 #include "engine/render/Camera.h"
@@ -77,6 +78,7 @@ void RegisterEngineComponents() {
   RegisterRender(registry);
   RegisterUi(registry);
   RegisterAudioComponents(registry);
+  RegisterEffectsComponents(registry);
 }
 
 }  // namespace engine

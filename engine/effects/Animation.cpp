@@ -63,7 +63,8 @@ void ApplyValue(const AnimationTrack& track, float value, GameObject& target) {
     case AnimatedProperty::Sprite: {
       long frame = std::lround(value);
       auto* renderer = target.GetComponent<SpriteRenderer>();
-      if (renderer && frame >= 0 && static_cast<size_t>(frame) < track.sprites.size()) renderer->sprite = track.sprites[frame];
+      if (renderer && frame >= 0 && static_cast<size_t>(frame) < track.sprites.size())
+        renderer->sprite = track.sprites[static_cast<size_t>(frame)];
       return;
     }
   }
@@ -141,7 +142,8 @@ void Animation::ApplyPose() {
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const AnimationTrack& track = clip.tracks[i];
     if (track.keys.empty()) continue;
-    if (GameObject* target = Target(track, playhead_.bindings[i])) ApplyValue(track, track.ValueAt(playhead_.time), *target);
+    if (GameObject* target = Target(track, playhead_.bindings[i]))
+      ApplyValue(track, track.ValueAt(playhead_.time), *target);
   }
 }
 

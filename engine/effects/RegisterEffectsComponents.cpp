@@ -59,9 +59,11 @@ Member Field(const char* name, T& value, bool required) {
 void ReadMembers(const nlohmann::json& j, LoadContext& ctx, const std::string& where,
                  std::initializer_list<Member> members) {
   if (!j.is_object()) ctx.Fail(where + ": expected an object");
-  for (const auto& [key, value] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(members.begin(), members.end(), [&key](const Member& m) { return key == m.name; }))
       ctx.Fail(where + ": unknown field \"" + key + "\"");
+  }
   for (const Member& m : members) {
     if (j.contains(m.name)) m.read(j[m.name], ctx, where + "." + m.name);
     else if (m.required) ctx.Fail(where + ": missing \"" + m.name + "\"");
@@ -80,7 +82,7 @@ void CheckTrack(const AnimationTrack& track, LoadContext& ctx, const std::string
   for (size_t i = 0; i < track.keys.size(); ++i) {
     float frame = track.keys[i].v;
     if (frame != std::floor(frame) || frame < 0 || frame >= static_cast<float>(track.sprites.size()))
-      ctx.Fail(KeyWhere(where, i) + ": no sprite " + std::to_string(frame) + " in \"sprites\"");
+      ctx.Fail(KeyWhere(where, i) + ": no sprite " + nlohmann::json(frame).dump() + " in \"sprites\"");
   }
 }
 

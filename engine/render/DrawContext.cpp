@@ -83,6 +83,7 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
   float rad = -angleDegrees / kRadToDeg;
   float cs = std::cos(rad), sn = std::sin(rad);
   float hx = size.x * ppu * 0.5f, hy = size.y * ppu * 0.5f;
+  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   SDL_Vertex v[4];
   const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
