@@ -39,16 +39,25 @@ struct Motion {
   float to;
 };
 
-// The same seeded mix for both benchmarks: kinds, spaces, curves and loop types all interleaved.
+// The same seeded mix for both benchmarks: kinds, spaces, curves and loop types in random order,
+// as a scene full of effects would start them.
 const std::vector<Motion>& Motions() {
   static const std::vector<Motion> motions = [] {
     std::mt19937 random(42);
     std::uniform_real_distribution<float> value(0, 1);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     std::vector<Motion> all;
-    for (int i = 0; i < kMotions; ++i)
-      all.push_back({static_cast<TweenKind>(i % 5), (i / 5) % 2 ? TweenSpace::World : TweenSpace::Local,
-                     static_cast<Ease>(i % kEaseCount), i % 2 ? LoopType::PingPong : LoopType::Loop,
-                     0.5f + 2 * value(random), value(random), value(random)});
+    for (int i = 0; i < kMotions; ++i) {
+      Motion m;
+      m.kind = static_cast<TweenKind>(pick(5));
+      m.space = pick(2) ? TweenSpace::World : TweenSpace::Local;
+      m.ease = static_cast<Ease>(pick(kEaseCount));
+      m.loop = pick(2) ? LoopType::PingPong : LoopType::Loop;
+      m.duration = 0.5f + 2 * value(random);
+      m.from = value(random);
+      m.to = value(random);
+      all.push_back(m);
+    }
     return all;
   }();
   return motions;
@@ -57,11 +66,16 @@ const std::vector<Motion>& Motions() {
 TweenRequest RequestFor(GameObject& object, const Motion& m) {
   const float t = m.to;
   switch (m.kind) {
-    case TweenKind::Move: return TweenRequest::MoveTo(object, {t, -t});
-    case TweenKind::Scale: return TweenRequest::ScaleTo(object, {t, 2 * t});
-    case TweenKind::Rotate: return TweenRequest::RotateTo(object, 360 * t);
-    case TweenKind::Fade: return TweenRequest::FadeTo(object, t);
-    case TweenKind::Color: return TweenRequest::ColorTo(object, {t, 1 - t, t, 1});
+    case TweenKind::Move:
+      return TweenRequest::MoveTo(object, {t, -t});
+    case TweenKind::Scale:
+      return TweenRequest::ScaleTo(object, {t, 2 * t});
+    case TweenKind::Rotate:
+      return TweenRequest::RotateTo(object, 360 * t);
+    case TweenKind::Fade:
+      return TweenRequest::FadeTo(object, t);
+    case TweenKind::Color:
+      return TweenRequest::ColorTo(object, {t, 1 - t, t, 1});
   }
   return TweenRequest::MoveTo(object, {t, t});
 }

@@ -11,20 +11,20 @@ namespace engine {
 
 void TweenEngine::Start(TweenRequest request) {
   if (!request.object) return;
-  std::uint32_t slot;
-  if (freeSlots_.empty()) {
-    slot = static_cast<std::uint32_t>(tweens_.size());
-    tweens_.emplace_back();
-    completions_.emplace_back();
+  Pool& pool = PoolOf(request.kind);
+  TweenId id{request.kind, static_cast<std::uint32_t>(pool.tweens.size())};
+  if (pool.freeSlots.empty()) {
+    pool.tweens.emplace_back();
+    pool.completions.emplace_back();
   } else {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
+    id.slot = pool.freeSlots.back();
+    pool.freeSlots.pop_back();
   }
-  tweens_[slot] = Tween::Of(request, nextSerial_++);
+  At(id) = Tween::Of(request, nextSerial_++);
   GameObject* target = request.completion.empty() ? nullptr : request.completionTarget;
-  completions_[slot] = {std::move(request.completion), target};
-  Index(*request.object, slot);
-  if (target && target != request.object) Index(*target, slot);
+  CompletionAt(id) = {std::move(request.completion), target};
+  Index(*request.object, id);
+  if (target && target != request.object) Index(*target, id);
   ++live_;
 }
 
@@ -33,33 +33,32 @@ void TweenEngine::StopAll(GameObject& object) {
     if (due.object == &object) due.dropped = true;
   auto node = byObject_.extract(&object);
   if (node.empty()) return;
-  std::vector<std::uint32_t>& slots = node.mapped();
-  for (std::uint32_t slot : slots)
-    if (tweens_[slot].object == &object) Free(slot);
+  std::vector<TweenId>& ids = node.mapped();
+  for (TweenId id : ids)
+    if (At(id).object == &object) Free(id);
   // What is left are motions of other objects that call this one when they end.
-  std::erase_if(slots, [&](std::uint32_t slot) { return tweens_[slot].object == nullptr; });
-  if (!slots.empty()) byObject_.insert(std::move(node));
+  std::erase_if(ids, [&](TweenId id) { return At(id).object == nullptr; });
+  if (!ids.empty()) byObject_.insert(std::move(node));
 }
 
 void TweenEngine::Advance(float scaledDeltaTime) {
   // At time scale 0 nothing moves and no delay runs down.
   if (!(scaledDeltaTime > 0)) return;
-  // Completions run after the pass, so nothing starts or stops while it walks the slots.
-  for (std::uint32_t slot = 0; slot < tweens_.size(); ++slot)
-    if (tweens_[slot].object) Step(slot, scaledDeltaTime);
-  CallDueCompletions();
-  if (live_ == 0) {
-    tweens_.clear();
-    completions_.clear();
-    freeSlots_.clear();
+  // Completions run after the pass, so nothing starts or stops while it walks the pools.
+  for (size_t kind = 0; kind < kTweenKindCount; ++kind) {
+    const std::vector<Tween>& tweens = pools_[kind].tweens;
+    for (std::uint32_t slot = 0; slot < tweens.size(); ++slot)
+      if (tweens[slot].object) Step({static_cast<TweenKind>(kind), slot}, scaledDeltaTime);
   }
+  CallDueCompletions();
+  if (live_ == 0)
+    for (Pool& pool : pools_) pool.Clear();
 }
 
 bool TweenEngine::IsTweening(const GameObject& object) const {
   auto it = byObject_.find(&object);
   if (it == byObject_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](std::uint32_t slot) { return tweens_[slot].object == &object; });
+  return std::any_of(it->second.begin(), it->second.end(), [&](TweenId id) { return At(id).object == &object; });
 }
 
 void TweenEngine::OnObjectDestroyed(GameObject& object) {
@@ -67,9 +66,11 @@ void TweenEngine::OnObjectDestroyed(GameObject& object) {
     if (due.object == &object || due.completion.target == &object) due.dropped = true;
   auto node = byObject_.extract(&object);
   if (node.empty()) return;
-  for (std::uint32_t slot : node.mapped()) {
-    if (tweens_[slot].object == &object) Free(slot);
-    else completions_[slot].target = nullptr;  // the motion goes on and calls no one
+  for (TweenId id : node.mapped()) {
+    if (At(id).object == &object)
+      Free(id);
+    else
+      CompletionAt(id).target = nullptr;  // the motion goes on and calls no one
   }
 }
 
@@ -78,60 +79,62 @@ void TweenEngine::OnComponentDestroyed(Component& component) {
   // component no longer counts.
   auto it = byObject_.find(&component.gameObject());
   if (it == byObject_.end()) return;
-  for (std::uint32_t slot : it->second) tweens_[slot].color = nullptr;
+  for (TweenId id : it->second) At(id).color = nullptr;
 }
 
-void TweenEngine::Step(std::uint32_t slot, float dt) {
-  Tween& tween = tweens_[slot];
+void TweenEngine::Step(TweenId id, float dt) {
+  Tween& tween = At(id);
   if (!tween.object->ActiveInHierarchy()) return;
   tween.elapsed += dt;
   if (!tween.running) {
     if (!tween.DelayOver()) return;
     tween.Begin();
-    ReplaceEarlier(slot);
+    ReplaceEarlier(id);
   }
-  if (tween.Apply()) Finish(slot);
+  if (tween.Apply()) Finish(id);
 }
 
-void TweenEngine::ReplaceEarlier(std::uint32_t slot) {
-  const Tween& started = tweens_[slot];
-  // Backwards, because freeing a slot removes it from this very list.
-  std::vector<std::uint32_t>& slots = byObject_.find(started.object)->second;
-  for (size_t i = slots.size(); i-- > 0;) {
-    const std::uint32_t other = slots[i];
-    const Tween& earlier = tweens_[other];
-    if (other != slot && earlier.object == started.object && earlier.running && SameKind(earlier.kind, started.kind))
+void TweenEngine::ReplaceEarlier(TweenId id) {
+  const Tween& started = At(id);
+  // Backwards, because freeing a motion removes it from this very list.
+  std::vector<TweenId>& ids = byObject_.find(started.object)->second;
+  for (size_t i = ids.size(); i-- > 0;) {
+    const TweenId other = ids[i];
+    const Tween& earlier = At(other);
+    if (other != id && earlier.object == started.object && earlier.running && SameKind(earlier.kind, started.kind))
       Free(other);
   }
 }
 
-void TweenEngine::Finish(std::uint32_t slot) {
-  GameObject* object = tweens_[slot].object;
-  const std::uint64_t serial = tweens_[slot].serial;
-  GameObject* target = completions_[slot].target;
-  std::string method = std::move(completions_[slot].method);
-  Free(slot);
+void TweenEngine::Finish(TweenId id) {
+  GameObject* object = At(id).object;
+  const std::uint64_t serial = At(id).serial;
+  GameObject* target = CompletionAt(id).target;
+  std::string method = std::move(CompletionAt(id).method);
+  Free(id);
   if (target) due_.push_back({serial, object, {std::move(method), target}});
 }
 
-void TweenEngine::Free(std::uint32_t slot) {
-  Tween& tween = tweens_[slot];
-  Completion& completion = completions_[slot];
-  Unindex(*tween.object, slot);
-  if (completion.target && completion.target != tween.object) Unindex(*completion.target, slot);
+void TweenEngine::Free(TweenId id) {
+  Tween& tween = At(id);
+  Completion& completion = CompletionAt(id);
+  Unindex(*tween.object, id);
+  if (completion.target && completion.target != tween.object) Unindex(*completion.target, id);
   tween.object = nullptr;
   completion.method.clear();
   completion.target = nullptr;
-  freeSlots_.push_back(slot);
+  PoolOf(id.kind).freeSlots.push_back(id.slot);
   --live_;
 }
 
-void TweenEngine::Index(const GameObject& object, std::uint32_t slot) { byObject_[&object].push_back(slot); }
+void TweenEngine::Index(const GameObject& object, TweenId id) {
+  byObject_[&object].push_back(id);
+}
 
-void TweenEngine::Unindex(const GameObject& object, std::uint32_t slot) {
+void TweenEngine::Unindex(const GameObject& object, TweenId id) {
   auto it = byObject_.find(&object);
   if (it == byObject_.end()) return;  // taken out by the caller while it works on that object
-  std::erase(it->second, slot);
+  std::erase(it->second, id);
   if (it->second.empty()) byObject_.erase(it);
 }
 
@@ -143,6 +146,8 @@ void TweenEngine::CallDueCompletions() {
   due_.clear();
 }
 
-TweenEngine& Tweens() { return *CurrentServices().tweens; }
+TweenEngine& Tweens() {
+  return *CurrentServices().tweens;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ class GameObject;
 
 // What a tween drives. Fade and Color both write the material colour (Fade only its alpha).
 enum class TweenKind : std::uint8_t { Move, Scale, Rotate, Fade, Color };
+inline constexpr size_t kTweenKindCount = 5;
+static_assert(static_cast<size_t>(TweenKind::Color) + 1 == kTweenKindCount);
 
 // Whether a move or rotate target is in the parent's space or in the world.
 enum class TweenSpace : std::uint8_t { Local, World };
@@ -22,6 +25,7 @@ enum class TweenSpace : std::uint8_t { Local, World };
 // One motion towards an absolute target, read at the call site as a sentence:
 //   Tweens().Start(TweenRequest::MoveTo(title, {-1.42f, 1.2f}).Time(1).Delay(0.5f)
 //                      .Ease(Ease::OutElastic).OnComplete("RateBtnM", controller));
+// Unless told otherwise a request runs once, in local space, over 1 s, with no delay, linearly.
 // Members spell the type as engine::Ease because the builder's Ease() hides it inside the class.
 struct TweenRequest {
   GameObject* object = nullptr;
@@ -42,9 +46,7 @@ struct TweenRequest {
 
   static TweenRequest MoveTo(GameObject& object, Vec2 to) { return Of(object, TweenKind::Move, {to.x, to.y}); }
   static TweenRequest ScaleTo(GameObject& object, Vec2 to) { return Of(object, TweenKind::Scale, {to.x, to.y}); }
-  static TweenRequest RotateTo(GameObject& object, float degrees) {
-    return Of(object, TweenKind::Rotate, {degrees});
-  }
+  static TweenRequest RotateTo(GameObject& object, float degrees) { return Of(object, TweenKind::Rotate, {degrees}); }
   static TweenRequest FadeTo(GameObject& object, float alpha) { return Of(object, TweenKind::Fade, {alpha}); }
   static TweenRequest ColorTo(GameObject& object, engine::Color to) {
     return Of(object, TweenKind::Color, {to.r, to.g, to.b, to.a});
@@ -57,7 +59,8 @@ struct TweenRequest {
     bySpeed = false;
     return *this;
   }
-  // Units per second for moves and scales, degrees per second for rotations, per second for colours.
+  // Units per second for moves and scales, degrees per second for rotations, colour channels
+  // (alpha, or the r, g, b, a distance) per second for fades and colours.
   TweenRequest& Speed(float perSecond) {
     speed = perSecond;
     bySpeed = true;

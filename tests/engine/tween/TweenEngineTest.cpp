@@ -1,5 +1,3 @@
-#include "engine/tween/TweenEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +15,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineScheduler.h"
+#include "engine/tween/TweenEngine.h"
 
 namespace engine {
 namespace {
@@ -95,9 +94,9 @@ struct ParentPlacement {
   Vec3 scale;
 };
 
-class WorldMoveTest : public TweenEngineTest, public ::testing::WithParamInterface<ParentPlacement> {};
+class TweenWorldMoveTest : public TweenEngineTest, public ::testing::WithParamInterface<ParentPlacement> {};
 
-TEST_P(WorldMoveTest, DrivesTheWorldPositionUnderAnyParent) {
+TEST_P(TweenWorldMoveTest, DrivesTheWorldPositionUnderAnyParent) {
   GameObject& parent = Root("Parent", GetParam().position);
   parent.transform.localEulerAngles.z = GetParam().angle;
   parent.transform.localScale = GetParam().scale;
@@ -115,7 +114,7 @@ TEST_P(WorldMoveTest, DrivesTheWorldPositionUnderAnyParent) {
   EXPECT_EQ(child.transform.localPosition.z, 0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parents, WorldMoveTest,
+INSTANTIATE_TEST_SUITE_P(Parents, TweenWorldMoveTest,
                          ::testing::Values(ParentPlacement{"Offset", {2, 1, 3}, 0, {1, 1, 1}},
                                            ParentPlacement{"Rotated", {2, 1, 3}, 90, {1, 1, 1}},
                                            ParentPlacement{"RotatedAndScaled", {-3, 2, 0}, 30, {2, 0.5f, 1}}),
@@ -144,7 +143,8 @@ TEST_F(TweenEngineTest, WorldRotationKeepsTheParentsShareAndTheOtherAxes) {
   EXPECT_EQ(child.transform.localEulerAngles, (Vec3{10, 20, -120}));
 }
 
-// Every request below covers a distance of 2 s at its speed, so it is halfway at 1 s and lands at 2 s.
+// Every request below covers its distance in 2 s at its speed (the move: 5 units from (0, 0) to
+// (3, 4)), so it is halfway at 1 s and lands at 2 s.
 struct SpeedCase {
   const char* name;
   std::function<TweenRequest(GameObject&)> request;
@@ -153,9 +153,9 @@ struct SpeedCase {
   float target;
 };
 
-class SpeedTest : public TweenEngineTest, public ::testing::WithParamInterface<SpeedCase> {};
+class TweenSpeedTest : public TweenEngineTest, public ::testing::WithParamInterface<SpeedCase> {};
 
-TEST_P(SpeedTest, TurnsTheDistanceIntoTheDuration) {
+TEST_P(TweenSpeedTest, TurnsTheDistanceIntoTheDuration) {
   GameObject& object = Root("Object", {0, 0, 0});
   Material(object, {1, 1, 1, 0});
   Probe& controller = Controller();
@@ -170,19 +170,19 @@ TEST_P(SpeedTest, TurnsTheDistanceIntoTheDuration) {
   EXPECT_EQ(controller.doneFrames.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SpeedTest,
-    ::testing::Values(
-        SpeedCase{"MoveAlongTheDiagonal",
-                  [](GameObject& o) { return TweenRequest::MoveTo(o, {3, 4}).World().Speed(2.5f); },
-                  [](GameObject& o) { return o.transform.localPosition.y; }, 2, 4},
-        SpeedCase{"Scale", [](GameObject& o) { return TweenRequest::ScaleTo(o, {1, 3}).Speed(1); },
-                  [](GameObject& o) { return o.transform.localScale.y; }, 2, 3},
-        SpeedCase{"Rotate", [](GameObject& o) { return TweenRequest::RotateTo(o, -90).Speed(45); },
-                  [](GameObject& o) { return o.transform.localEulerAngles.z; }, -45, -90},
-        SpeedCase{"Fade", [](GameObject& o) { return TweenRequest::FadeTo(o, 1).Speed(0.5f); },
-                  [](GameObject& o) { return o.GetComponent<SpriteRenderer>()->materialColor.a; }, 0.5f, 1}),
+// clang-format off
+float LocalY(GameObject& o) { return o.transform.localPosition.y; }
+float ScaleY(GameObject& o) { return o.transform.localScale.y; }
+float AngleZ(GameObject& o) { return o.transform.localEulerAngles.z; }
+float Alpha(GameObject& o) { return o.GetComponent<SpriteRenderer>()->materialColor.a; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenSpeedTest, ::testing::Values(
+    SpeedCase{"Move", [](GameObject& o) { return TweenRequest::MoveTo(o, {3, 4}).World().Speed(2.5f); }, LocalY, 2, 4},
+    SpeedCase{"Scale", [](GameObject& o) { return TweenRequest::ScaleTo(o, {1, 3}).Speed(1); }, ScaleY, 2, 3},
+    SpeedCase{"Rotate", [](GameObject& o) { return TweenRequest::RotateTo(o, -90).Speed(45); }, AngleZ, -45, -90},
+    SpeedCase{"Fade", [](GameObject& o) { return TweenRequest::FadeTo(o, 1).Speed(0.5f); }, Alpha, 0.5f, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(TweenEngineTest, LargeRotationTargetsTurnStraightThereEveryCycle) {
   GameObject& wheel = Root("Wheel");
@@ -209,8 +209,10 @@ TEST_F(TweenEngineTest, StartValuesAreTakenWhenTheDelayIsOver) {
 TEST_F(TweenEngineTest, PingPongRunsBackToTheStartAndOnWithoutEnding) {
   GameObject& object = Root("Object", {0, 1, 0});
   Probe& controller = Controller();
-  Tweens().Start(TweenRequest::MoveTo(object, {1, 1}).Time(0.5f).Loop(LoopType::PingPong).OnComplete(
-      "Done", controller.gameObject()));
+  Tweens().Start(TweenRequest::MoveTo(object, {1, 1})
+                     .Time(0.5f)
+                     .Loop(LoopType::PingPong)
+                     .OnComplete("Done", controller.gameObject()));
 
   const float expected[] = {0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0, 0.25f, 0.5f};
   for (float x : expected) {
@@ -225,8 +227,8 @@ TEST_F(TweenEngineTest, PingPongRunsBackToTheStartAndOnWithoutEnding) {
 TEST_F(TweenEngineTest, LoopRestartsFromTheStartValueWithoutEnding) {
   GameObject& object = Root("Object");
   Probe& controller = Controller();
-  Tweens().Start(TweenRequest::MoveTo(object, {1, 0}).Time(0.5f).Loop(LoopType::Loop).OnComplete(
-      "Done", controller.gameObject()));
+  Tweens().Start(
+      TweenRequest::MoveTo(object, {1, 0}).Time(0.5f).Loop(LoopType::Loop).OnComplete("Done", controller.gameObject()));
 
   const float expected[] = {0.25f, 0.5f, 0.75f, 0, 0.25f, 0.5f, 0.75f, 0, 0.25f};
   for (float x : expected) {
@@ -237,9 +239,9 @@ TEST_F(TweenEngineTest, LoopRestartsFromTheStartValueWithoutEnding) {
   EXPECT_TRUE(controller.doneFrames.empty());
 }
 
-class CompletionTest : public TweenEngineTest, public ::testing::WithParamInterface<Ease> {};
+class TweenCompletionTest : public TweenEngineTest, public ::testing::WithParamInterface<Ease> {};
 
-TEST_P(CompletionTest, FiresOnceOnTargetInTheFrameTheMotionEnds) {
+TEST_P(TweenCompletionTest, FiresOnceOnTargetInTheFrameTheMotionEnds) {
   GameObject& object = Root("Object", {0.1f, 0.7f, 0});
   Probe& controller = Controller();
   Tweens().Start(
@@ -256,7 +258,7 @@ TEST_P(CompletionTest, FiresOnceOnTargetInTheFrameTheMotionEnds) {
   EXPECT_EQ(tweens.Count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, CompletionTest,
+INSTANTIATE_TEST_SUITE_P(Curves, TweenCompletionTest,
                          ::testing::Values(Ease::Linear, Ease::OutElastic, Ease::OutBounce, Ease::Spring, Ease::Punch),
                          [](const auto& info) { return std::string(EaseName(info.param)); });
 
@@ -353,7 +355,8 @@ TEST_F(TweenEngineTest, CompletionsMayStopAndStartMotionsSafely) {
     Tweens().Start(TweenRequest::MoveTo(first, {0, 0}).Time(0.5f));
   };
   Tweens().Start(TweenRequest::MoveTo(first, {1, 0}).Time(0.5f).OnComplete("Done", self));
-  Tweens().Start(TweenRequest::MoveTo(endsTogether, {1, 0}).Time(0.5f).OnComplete("Done", otherController.gameObject()));
+  Tweens().Start(
+      TweenRequest::MoveTo(endsTogether, {1, 0}).Time(0.5f).OnComplete("Done", otherController.gameObject()));
   Tweens().Start(TweenRequest::MoveTo(stillRunning, {1, 0}).Time(1));
 
   Frames(2, 0.25f);
@@ -365,6 +368,21 @@ TEST_F(TweenEngineTest, CompletionsMayStopAndStartMotionsSafely) {
   Frames(1, 0.25f);
   EXPECT_EQ(first.transform.localPosition.x, 0);
   EXPECT_EQ(tweens.Count(), 0u);
+}
+
+TEST_F(TweenEngineTest, CompletionsOfOneFrameRunInRequestOrderWhateverTheirKind) {
+  GameObject& object = Root("Object");
+  Material(object, {1, 1, 1, 1});
+  Probe& first = Controller();
+  Probe& second = Root("Second").AddComponent<Probe>();
+  std::vector<const Probe*> order;
+  first.react = [&] { order.push_back(&first); };
+  second.react = [&] { order.push_back(&second); };
+  Tweens().Start(TweenRequest::FadeTo(object, 0).Time(0.5f).OnComplete("Done", first.gameObject()));
+  Tweens().Start(TweenRequest::MoveTo(object, {1, 0}).Time(0.5f).OnComplete("Done", second.gameObject()));
+
+  Frames(2, 0.25f);
+  EXPECT_EQ(order, (std::vector<const Probe*>{&first, &second}));
 }
 
 TEST_F(TweenEngineTest, ALaterMotionOfTheSameKindReplacesTheEarlierWhenItStarts) {
