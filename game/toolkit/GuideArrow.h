@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Leads the player to the next thing to touch: the scene's "Arrow" jumps to the world point
+// (pX, pY) and bobs there afresh. Every station's downArrow(pX, pY) is this one call. Callers hide
+// the arrow by tinting it out; the next placement shows it again.
+void PlaceGuideArrow(float pX, float pY);
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/toolkit/SpriteTint.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+void TintSprite(engine::GameObject& object, float alpha) {
+  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->tint = {1, 1, 1, alpha};
+}
+
+}  // namespace game
