@@ -9,6 +9,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
@@ -44,6 +45,8 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
 
 Harness::~Harness() {
   runtime_.reset();
+  // Fonts are shared by whichever game draws; the one that ends closes them, so leak checks stay meaningful.
+  CloseGameFonts();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
   std::error_code ec;

@@ -22,7 +22,11 @@ bool Behaviour::CallMethod(std::string_view name, const CallArg& arg) {
   return table && table->Call(*this, name, arg);
 }
 
-void Behaviour::StartRoutine(Routine routine) { CurrentServices().routines->Start(*this, std::move(routine)); }
+void Behaviour::StartRoutine(Routine routine) {
+  // An inactive object's routines are ended as it goes inactive; one started there would never be.
+  if (IsDestroyed() || !gameObject().ActiveInHierarchy()) return;
+  CurrentServices().routines->Start(*this, std::move(routine));
+}
 
 void Behaviour::StopAllRoutines() { CurrentServices().routines->StopAll(*this); }
 

@@ -76,8 +76,13 @@ bool GameObject::SendMessage(std::string_view method, const CallArg& arg) {
 
 void GameObject::AttachTo(Scene* scene) {
   scene_ = scene;
-  for (const auto& c : components_) scene->OnComponentAdded(*c);
-  for (const auto& child : children_) child->AttachTo(scene);
+  // Awake may add components and children (they wake as they are added) or move a child away,
+  // so neither list is walked while it can change.
+  size_t components = components_.size();
+  for (size_t i = 0; i < components; ++i) scene->OnComponentAdded(*components_[i]);
+  std::vector<GameObject*> children;
+  for (const auto& child : children_) children.push_back(child.get());
+  for (GameObject* child : children) child->AttachTo(scene);
 }
 
 void GameObject::SweepDestroyedComponents() {

@@ -17,6 +17,16 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
   return added;
 }
 
+void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> roots) {
+  std::vector<GameObject*> added;
+  for (auto& root : roots) {
+    root->parent_ = nullptr;
+    added.push_back(root.get());
+    roots_.push_back(std::move(root));
+  }
+  for (GameObject* root : added) root->AttachTo(this);
+}
+
 void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     if (!visit(o)) return;

@@ -20,6 +20,8 @@ class Scene {
   ~Scene();
 
   GameObject& AddRoot(std::unique_ptr<GameObject> root);
+  // Adds a loaded scene's roots; they wake in hierarchy order once all of them are in place.
+  void AddRoots(std::vector<std::unique_ptr<GameObject>> roots);
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
 
   // The first active object of that name in hierarchy order.

@@ -61,7 +61,7 @@ void SceneManager::LoadNow(const std::filesystem::path& file, int buildIndex) {
   std::vector<std::unique_ptr<GameObject>> roots = ReadSceneFile(file);
   scene_.Clear(true);
   buildIndex_ = buildIndex;
-  for (auto& root : roots) scene_.AddRoot(std::move(root));
+  scene_.AddRoots(std::move(roots));
   for (auto& listener : listeners_) listener(buildIndex);
 }
 

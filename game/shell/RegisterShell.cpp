@@ -1,9 +1,31 @@
 #include "game/shell/RegisterShell.h"
 
+#include "engine/app/AutomationHooks.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Slider.h"
+#include "game/shell/BtnsLevel.h"
+#include "game/shell/GlobalsReport.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/SelectionS.h"
 
 namespace game {
 
-void RegisterShell(engine::ComponentRegistry& /*registry*/) {}
+void RegisterShell(engine::ComponentRegistry& registry) {
+  registry.Register<SelectionS>()
+      .Field("Fill", &SelectionS::Fill)
+      .Field("Grid", &SelectionS::Grid)
+      .Field("isOk", &SelectionS::isOk)
+      .Field("ad", &SelectionS::ad);
+  registry.Register<BtnsLevel>()
+      .Field("Customer", &BtnsLevel::Customer)
+      .Field("Total_Coins", &BtnsLevel::Total_Coins)
+      .Field("unlockMeAt", &BtnsLevel::unlockMeAt);
+  registry.Register<LoadingScreen>()
+      .Field("bar", &LoadingScreen::bar)
+      .Field("loadingtext", &LoadingScreen::loadingtext)
+      .Field("adsloadingtext", &LoadingScreen::adsloadingtext)
+      .Field("AdShown", &LoadingScreen::AdShown);
+  engine::RegisterAutomationReport("globals", GlobalsReport);
+}
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// One level button of the grid: locked until "level" reaches its number, then it shows the
+// number and hands its customers and coins to the level when pressed.
+class BtnsLevel : public engine::ComponentOf<BtnsLevel, engine::Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "BtnsLevel";
+
+  // The pressed button's values, kept for every replay of the level.
+  static inline int32_t NumbersOfCustomers = 0;
+  static inline int32_t NumbersOfCoins = 0;
+
+  int32_t Customer = 0;
+  int32_t Total_Coins = 0;
+  int32_t unlockMeAt = 0;
+
+  void Start() override;
+  const engine::MethodTableBase* Methods() const override;
+
+  void Gos();
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+// The unlock step of a station's "NextBtn": finishing the highest unlocked level opens the next
+// one; an earlier level changes nothing, and "level" never passes 50.
+void UnlockAfterFinishing(int32_t finishedLevel);
+// The lock test of a level button: open once "level" has reached the button's number.
+bool IsLevelUnlocked(int32_t unlockMeAt);
+
+// The coin balance as a station loads it when its scene starts, and stores it right after each change.
+int32_t LoadCoinBalance();
+void SaveCoinBalance(int32_t balance);
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Harness.h"
+#include "engine/app/RunApp.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path Fixture(const char* name) {
+  return std::filesystem::path(BUSY_TEST_FIXTURES) / name;
+}
+
+// Counts its OnDestroy calls into a counter the test owns, so the count outlives the object.
+class Mortal : public ComponentOf<Mortal, Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "LookupMortal";
+
+  explicit Mortal(int* destroyCount = nullptr) : destroyCount_(destroyCount) {}
+  std::function<void()> duringUpdate;
+
+  void Update() override {
+    if (duringUpdate) duringUpdate();
+  }
+  void OnDestroy() override { ++*destroyCount_; }
+
+ private:
+  int* destroyCount_;
+};
+
+class LookupAndDestroyTest : public ::testing::Test {
+ protected:
+  LookupAndDestroyTest() { RegisterEngineComponents(); }
+
+  GameObject& Root(const std::string& name, int* destroyCount) {
+    GameObject& object = game.GetScene().AddRoot(std::make_unique<GameObject>(name));
+    object.AddComponent<Mortal>(destroyCount);
+    return object;
+  }
+
+  Harness game{Harness::Setup{.draw = false}};
+  Scene& scene = game.GetScene();
+};
+
+// The fixture's twins stand at x = 1 (inactive), 2 (under an inactive parent), 3 (under an active
+// parent) and 4 (a later root).
+TEST_F(LookupAndDestroyTest, FindTakesTheFirstActiveObjectInHierarchyOrderAndFindAnyTheFirstOfAll) {
+  game.LoadSceneFile(Fixture("lookup.json"));
+  auto x = [](const GameObject* o) { return o ? o->transform.localPosition.x : 0.0f; };
+
+  EXPECT_EQ(x(scene.Find("Twin")), 3);
+  EXPECT_EQ(x(scene.FindAny("Twin")), 1);
+  EXPECT_EQ(scene.Find("Shelf"), nullptr);
+  EXPECT_NE(scene.FindAny("Shelf"), nullptr);
+  EXPECT_EQ(scene.Find("Twi"), nullptr);
+
+  scene.Find("Twin")->SetActive(false);
+  EXPECT_EQ(x(scene.Find("Twin")), 4);
+  scene.FindAny("Shelf")->SetActive(true);
+  EXPECT_EQ(x(scene.Find("Twin")), 2);
+}
+
+TEST_F(LookupAndDestroyTest, ADestroyedObjectIsLostToLookupAtOnceAndFreedAtTheEndOfTheFrame) {
+  int killerDestroyed = 0, doomedDestroyed = 0, childDestroyed = 0;
+  GameObject& killer = Root("Killer", &killerDestroyed);
+  GameObject& doomed = Root("Doomed", &doomedDestroyed);
+  doomed.AddChild(std::make_unique<GameObject>("Doomed Child")).AddComponent<Mortal>(&childDestroyed);
+  game.Frames(1);
+
+  struct Seen {
+    bool found = true, childFound = true, behaviourStillThere = false;
+    int destroyCalls = -1;
+  } seen;
+  bool done = false;
+  killer.GetComponent<Mortal>()->duringUpdate = [&] {
+    if (std::exchange(done, true)) return;
+    GameObject& child = *doomed.Child(0);
+    scene.Destroy(doomed);
+    scene.Destroy(doomed);
+    scene.Destroy(child);
+    seen.found = scene.FindAny("Doomed") != nullptr;
+    seen.childFound = scene.FindAny("Doomed Child") != nullptr;
+    const Mortal* behaviour = doomed.GetComponent<Mortal>();
+    seen.behaviourStillThere = behaviour && !behaviour->IsDestroyed();
+    seen.destroyCalls = doomedDestroyed + childDestroyed;
+  };
+  game.Frames(1);
+
+  EXPECT_FALSE(seen.found);
+  EXPECT_FALSE(seen.childFound);
+  EXPECT_TRUE(seen.behaviourStillThere);
+  EXPECT_EQ(seen.destroyCalls, 0);
+  EXPECT_EQ(doomedDestroyed, 1);
+  EXPECT_EQ(childDestroyed, 1);
+  ASSERT_EQ(scene.Roots().size(), 1u);
+  EXPECT_EQ(scene.Roots()[0]->name, "Killer");
+
+  game.Frames(2);
+  EXPECT_EQ(doomedDestroyed, 1);
+  EXPECT_EQ(childDestroyed, 1);
+  EXPECT_EQ(killerDestroyed, 0);
+}
+
+}  // namespace
+}  // namespace engine

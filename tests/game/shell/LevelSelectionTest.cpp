@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/shell/SceneRouting.h"
+#include "tests/game/shell/ShellTest.h"
+
+namespace {
+
+using game::BtnsLevel;
+using game::BuildIndex;
+using game::SelectionS;
+using shelltest::ShellTest;
+
+constexpr engine::Vec3 kPanelCamera{11.08f, 0, -10};
+
+class LevelSelectionTest : public ShellTest {
+ protected:
+  void OpenGrid(std::optional<int32_t> storedLevel) {
+    Restart(true, storedLevel);
+    harness->LoadBuildIndex(BuildIndex::kLevelSelection);
+    harness->Frames(1);
+  }
+
+  std::string Picture(int level) const {
+    const auto* image = Object("Level" + std::to_string(level)).GetComponent<engine::Image>();
+    return image && image->sprite ? image->sprite->ResourcePath() : "";
+  }
+
+  bool Pressable(int level) const {
+    return Object("Level" + std::to_string(level)).GetComponent<engine::Button>()->IsPressable();
+  }
+
+  engine::Vec3 CameraPosition() const { return Object("Main Camera").transform.Position(); }
+  float BarWidth() const { return Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x; }
+};
+
+struct GridCase {
+  const char* name;
+  std::optional<int32_t> storedLevel;
+  int unlocked;
+};
+
+TEST_F(LevelSelectionTest, ShowsTheNumberOnEveryUnlockedButtonAndAPadlockOnTheRest) {
+  const GridCase cases[] = {
+      {"fresh install", std::nullopt, 1}, {"level 12", 12, 12}, {"level 50", 50, 50}, {"above 50", 70, 50}};
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenGrid(c.storedLevel);
+    for (int level = 1; level <= 50; ++level) {
+      bool open = level <= c.unlocked;
+      EXPECT_EQ(Picture(level), open ? "LevelSelection/Level" + std::to_string(level) : "LevelSelection/Locked")
+          << "level " << level;
+      EXPECT_EQ(Pressable(level), open) << "level " << level;
+    }
+  }
+}
+
+TEST_F(LevelSelectionTest, ATapOnALockedButtonDoesNothing) {
+  OpenGrid(std::nullopt);
+  harness->TapObject("Level2");
+  harness->Frames(3);
+  EXPECT_EQ(SelectionS::MyBtnNumber, 0);
+  EXPECT_FALSE(Object("Fill").ActiveSelf());
+  EXPECT_TRUE(Object("LevelCanvas").ActiveSelf());
+  EXPECT_EQ(CameraPosition(), (engine::Vec3{0, 0, -10}));
+  EXPECT_TRUE(AdCalls("HideBanner").empty());
+}
+
+struct PressCase {
+  int level;
+  int station;
+};
+
+TEST_F(LevelSelectionTest, APressGrowsTheBarAsksForOneInterstitialNearItsEndAndOpensTheStation) {
+  for (PressCase c :
+       {PressCase{1, BuildIndex::kLobby}, PressCase{11, BuildIndex::kAtm}, PressCase{21, BuildIndex::kCafeteria}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    OpenGrid(50);
+    const std::string name = "Level" + std::to_string(c.level);
+    const auto& button = *Object(name).GetComponent<BtnsLevel>();
+    EXPECT_EQ(AdCalls("ShowBanner").size(), 1u);
+
+    harness->TapObject(name);
+    const uint64_t pressFrame = harness->FrameCount();
+    EXPECT_EQ(SelectionS::MyBtnNumber, c.level);
+    EXPECT_EQ(BtnsLevel::NumbersOfCustomers, button.Customer);
+    EXPECT_EQ(BtnsLevel::NumbersOfCoins, button.Total_Coins);
+    EXPECT_EQ(CameraPosition(), kPanelCamera);
+    EXPECT_TRUE(Object("Fill").ActiveInHierarchy());
+    EXPECT_FALSE(Object("LevelCanvas").ActiveSelf());
+    EXPECT_EQ(AdCalls("HideBanner"), std::vector<uint64_t>{pressFrame});
+    EXPECT_EQ(AdCalls("ShowCustomBanner"), std::vector<uint64_t>{pressFrame});
+
+    const float widthAtPress = BarWidth();
+    harness->Frames(60);
+    EXPECT_NEAR(BarWidth(), widthAtPress + 1.0f, 1e-4f) << "one unit a second";
+
+    ASSERT_GT(FramesUntilOpened(c.station, 240), 0) << "the bar is full in under four seconds";
+    const uint64_t openFrame = harness->FrameCount();
+    ASSERT_EQ(AdCalls("ShowInterstitial").size(), 1u);
+    const uint64_t adFrame = AdCalls("ShowInterstitial").front();
+    EXPECT_GE(openFrame - adFrame, 2u) << "about 0.05 s before the station";
+    EXPECT_LE(openFrame - adFrame, 4u);
+    EXPECT_EQ(AdCalls("ShowBanner").back(), openFrame);
+    EXPECT_EQ(AdCalls("HideCustomBanner"), std::vector<uint64_t>{openFrame});
+  }
+}
+
+TEST_F(LevelSelectionTest, AFullBarOpensTheStationAndAsksForTheInterstitialInTheSameFrame) {
+  OpenGrid(std::nullopt);
+  Object("Bar").GetComponent<engine::SpriteRenderer>()->SetSize({3.8f, 0.2562163f});
+  harness->TapObject("Level1");
+  EXPECT_TRUE(Opened(BuildIndex::kLobby));
+  EXPECT_EQ(AdCalls("ShowInterstitial"), std::vector<uint64_t>{harness->FrameCount()});
+}
+
+TEST_F(LevelSelectionTest, TheBackKeyReturnsToTheMenuAlsoWhileTheBarGrowsAndKeepsTheLevel) {
+  for (bool growing : {false, true}) {
+    SCOPED_TRACE(growing ? "growing" : "idle");
+    OpenGrid(12);
+    if (growing) {
+      harness->TapObject("Level12");
+      harness->Frames(30);
+    }
+    harness->KeyBack();
+    EXPECT_TRUE(Opened(BuildIndex::kMainMenu));
+    EXPECT_EQ(SelectionS::MyBtnNumber, growing ? 12 : 0);
+  }
+}
+
+TEST_F(LevelSelectionTest, TheBackButtonReturnsToTheMenu) {
+  OpenGrid(std::nullopt);
+  harness->TapObject("BackBtn");
+  EXPECT_TRUE(Opened(BuildIndex::kMainMenu));
+}
+
+}  // namespace
