@@ -70,7 +70,9 @@ std::vector<Behaviour*> GameObject::Behaviours() const {
 
 bool GameObject::SendMessage(std::string_view method, const CallArg& arg) {
   bool handled = false;
-  for (Behaviour* b : Behaviours()) handled = b->CallMethod(method, arg) || handled;
+  // A handler may remove a later behaviour of this object; that one is no longer called.
+  for (Behaviour* b : Behaviours())
+    if (!b->IsDestroyed()) handled = b->CallMethod(method, arg) || handled;
   return handled;
 }
 

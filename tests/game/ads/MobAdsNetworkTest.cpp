@@ -21,7 +21,9 @@ namespace {
 using sdk::AdEvent;
 using sdk::AdRecord;
 
-std::filesystem::path Fixture(const char* name) { return std::filesystem::path(BUSY_TEST_FIXTURES) / "ads" / name; }
+std::filesystem::path Fixture(const char* name) {
+  return std::filesystem::path(BUSY_TEST_FIXTURES) / "ads" / name;
+}
 
 // A run whose first scene holds the ad manager prefab; every load answers after 0.5 s.
 class MobAdsNetworkTest : public ::testing::Test {
@@ -55,7 +57,7 @@ class MobAdsNetworkTest : public ::testing::Test {
   std::vector<std::string> ShownUnits() {
     std::vector<std::string> units;
     for (const AdEvent& e : Record().Find(AdRecord::kSdk, "show"))
-    if (e.parameters["format"] == "interstitial") units.push_back(e.parameters["unit"]);
+      if (e.parameters["format"] == "interstitial") units.push_back(e.parameters["unit"]);
     return units;
   }
   int InterstitialLoads(const std::string& unit) {
@@ -66,7 +68,8 @@ class MobAdsNetworkTest : public ::testing::Test {
   }
   int LogCount(const std::string& text) {
     const auto& lines = harness_.Game().GetLog().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const engine::LogLine& l) { return l.text == text; }));
   }
   engine::Vec2 CloseButtonWorld() {
     engine::CameraView view = harness_.Game().GetRenderer()->MainView();
@@ -93,11 +96,12 @@ TEST_F(MobAdsNetworkTest, TouchesNoNetworkBeforeInitializeAdsThenRequestsEveryAd
   harness_.Frames(1);
   std::vector<std::string> calls = SdkCalls();
   ASSERT_GE(calls.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.end()), (std::vector<std::string>{"createBanner", "load", "createBanner", "load", "load", "load", "load",
-                                                "load"}));
+  EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.end()),
+            (std::vector<std::string>{"createBanner", "load", "createBanner", "load", "load", "load", "load", "load"}));
   auto loads = Record().Find(AdRecord::kSdk, "load");
   std::vector<std::string> formats;
-  for (const AdEvent& e : loads) formats.push_back(e.parameters.value("size", e.parameters["format"].get<std::string>()));
+  for (const AdEvent& e : loads)
+    formats.push_back(e.parameters.value("size", e.parameters["format"].get<std::string>()));
   EXPECT_EQ(formats, (std::vector<std::string>{"banner", "mediumRectangle", "interstitial", "interstitial",
                                                "interstitial", "rewarded"}));
   AwaitAnswers();
@@ -145,14 +149,17 @@ TEST_F(MobAdsNetworkTest, WithEverySlotEmptyShowsNothingAndRequestsAllThree) {
   GiveSlotsTheirOwnUnits();
   SetNetwork(false);
   InitializeAndLoad();
-  const std::string messages[] = {"interstitial ad1 failed to load an ad with error : ",
-                                  "interstitial ad2 failed to load an ad with error : ",
-                                  "interstitial ad3 failed to load an ad with error : "};
+  const std::string messages[] = {
+      "interstitial ad1 failed to load an ad with error : ", "interstitial ad2 failed to load an ad with error : ",
+      "interstitial ad3 failed to load an ad with error : "};
   const auto& lines = harness_.Game().GetLog().Lines();
   for (const std::string& m : messages)
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& l) {
-      return l.priority == engine::LogPriority::Error && l.text.starts_with(m) && l.text.size() > m.size();
-    })) << "no error line with its reason: " << m;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const engine::LogLine& l) {
+                              return l.priority == engine::LogPriority::Error && l.text.starts_with(m) &&
+                                     l.text.size() > m.size();
+                            }))
+        << "no error line with its reason: " << m;
 
   SetNetwork(true);
   Ads().ShowInterstitial();
@@ -248,9 +255,9 @@ TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageOnlyForAPackageName) {
     const char* packageName;
     bool opens;
   };
-  const Case cases[] = {{"com.busyoffice.game", true}, {"busy_office2", true},   {"", false},
-                        {".com.game", false},          {"com.game.", false},     {"com game", false},
-                        {"com.game&id=x", false},      {"com/../evil", false},   {"https://x.example", false}};
+  const Case cases[] = {{"com.busyoffice.game", true}, {"busy_office2", true}, {"", false},
+                        {".com.game", false},          {"com.game.", false},   {"com game", false},
+                        {"com.game&id=x", false},      {"com/../evil", false}, {"https://x.example", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.packageName);
     const auto& links = harness_.Game().GetPlatform().OpenedLinks();

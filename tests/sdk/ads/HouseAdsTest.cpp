@@ -21,23 +21,26 @@ const AdRequest kChildRequest{true, "G", false};
 // A headless run with the house ads in it; the ads go before the run, as they do in the game.
 class HouseAdsTest : public ::testing::Test {
  protected:
-  HouseAdsTest() : harness_(engine::Harness::Setup{.network = true, .draw = false}), ads_(std::make_unique<HouseAds>()) {
+  HouseAdsTest()
+      : harness_(engine::Harness::Setup{.network = true, .draw = false}), ads_(std::make_unique<HouseAds>()) {
     engine::RegisterEngineComponents();
     ads_->Settings().autoCloseAfter = 0;
   }
 
   std::unique_ptr<InterstitialAd> LoadedInterstitial(const std::string& unit) {
     std::unique_ptr<InterstitialAd> loaded;
-    ads_->Network().LoadInterstitial(unit, kChildRequest,
-                                     [&](std::unique_ptr<InterstitialAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
+    ads_->Network().LoadInterstitial(
+        unit, kChildRequest,
+        [&](std::unique_ptr<InterstitialAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
     harness_.Seconds(0.6f);
     return loaded;
   }
 
   std::unique_ptr<RewardedAd> LoadedRewarded() {
     std::unique_ptr<RewardedAd> loaded;
-    ads_->Network().LoadRewarded("rewarded-unit", kChildRequest,
-                                 [&](std::unique_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
+    ads_->Network().LoadRewarded(
+        "rewarded-unit", kChildRequest,
+        [&](std::unique_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
     harness_.Seconds(0.6f);
     return loaded;
   }
@@ -70,9 +73,10 @@ TEST_F(HouseAdsTest, LoadAnswersAfterTheLatencyAndFailsWhenTheNetworkIsGoneOrFai
     bool answered = false;
     std::unique_ptr<InterstitialAd> ad;
     std::optional<AdError> error;
-    ads_->Network().LoadInterstitial("unit", kChildRequest, [&](std::unique_ptr<InterstitialAd> a, std::optional<AdError> e) {
-      answered = true, ad = std::move(a), error = e;
-    });
+    ads_->Network().LoadInterstitial("unit", kChildRequest,
+                                     [&](std::unique_ptr<InterstitialAd> a, std::optional<AdError> e) {
+                                       answered = true, ad = std::move(a), error = e;
+                                     });
     harness_.Frames(29);
     EXPECT_FALSE(answered) << "answered before the latency";
     harness_.Game().GetPlatform().SetNetworkOverride(c.networkAtAnswer);
