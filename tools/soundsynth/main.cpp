@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/ManifestReading.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,9 +51,11 @@ using nlohmann::json;
 
 constexpr int kSampleRate = 44100;
 
-struct ManifestError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using manifest::Field;
+using manifest::ManifestError;
+using manifest::OptionalField;
+using manifest::ParseManifest;
+using manifest::RejectUnknownFields;
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -121,28 +125,6 @@ struct Sound {
 const std::set<std::string> kSoundFields = {"name", "tempo", "peak", "loop", "tracks"};
 const std::set<std::string> kTrackFields = {"voice", "notes", "repeat", "volume", "envelope",
                                             "gate",  "glide", "cutoff", "echo"};
-
-void RejectUnknownFields(const json& object, const std::set<std::string>& known) {
-  for (const auto& [key, value] : object.items()) {
-    if (!known.contains(key)) throw ManifestError("unknown field \"" + key + "\"");
-  }
-}
-
-template <typename T>
-T Field(const json& object, const std::string& key) {
-  if (!object.contains(key)) throw ManifestError("missing field \"" + key + "\"");
-  try {
-    return object.at(key).get<T>();
-  } catch (const json::exception&) {
-    throw ManifestError("field \"" + key + "\" has the wrong type (" + object.at(key).type_name() +
-                        ")");
-  }
-}
-
-template <typename T>
-T OptionalField(const json& object, const std::string& key, T fallback) {
-  return object.contains(key) ? Field<T>(object, key) : fallback;
-}
 
 double RangedField(const json& object, const std::string& key, double fallback, double low,
                    double high) {
@@ -309,18 +291,6 @@ std::string SoundLabel(size_t index, const std::string& name) {
 std::string NameOf(const json& entry) {
   const bool named = entry.is_object() && entry.contains("name") && entry.at("name").is_string();
   return named ? entry.at("name").get<std::string>() : "";
-}
-
-json ParseManifest(const fs::path& path) {
-  std::ifstream file(path);
-  if (!file) throw ManifestError("cannot be read");
-  try {
-    return json::parse(file);
-  } catch (const json::parse_error& error) {
-    // The library's message already says where: "parse error at line 3, column 22: ...".
-    const std::string what = error.what();
-    throw ManifestError("not valid JSON: " + what.substr(what.find("] ") + 2));
-  }
 }
 
 std::vector<Sound> ReadManifest(const fs::path& path) {

@@ -40,14 +40,18 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/ManifestReading.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct ManifestError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using manifest::Field;
+using manifest::ManifestError;
+using manifest::OptionalField;
+using manifest::ParseManifest;
+using manifest::RejectUnknownFields;
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -87,28 +91,6 @@ const std::set<std::string> kEntryFields = {
     "out",     "width",        "height",     "text",   "fontSize", "bold",        "color",
     "outline", "outlineColor", "background", "offset", "shadow",   "shadowColor", "series"};
 const std::set<std::string> kSeriesFields = {"from", "to", "out", "text"};
-
-void RejectUnknownFields(const json& object, const std::set<std::string>& known) {
-  for (const auto& [key, value] : object.items()) {
-    if (!known.contains(key)) throw ManifestError("unknown field \"" + key + "\"");
-  }
-}
-
-template <typename T>
-T Field(const json& object, const std::string& key) {
-  if (!object.contains(key)) throw ManifestError("missing field \"" + key + "\"");
-  try {
-    return object.at(key).get<T>();
-  } catch (const json::exception&) {
-    throw ManifestError("field \"" + key + "\" has the wrong type (" + object.at(key).type_name() +
-                        ")");
-  }
-}
-
-template <typename T>
-T OptionalField(const json& object, const std::string& key, T fallback) {
-  return object.contains(key) ? Field<T>(object, key) : fallback;
-}
 
 Color ParseColor(const std::string& text) {
   const bool valid = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
@@ -202,18 +184,6 @@ std::string EntryLabel(size_t index, const json& entry) {
     }
   }
   return label;
-}
-
-json ParseManifest(const fs::path& path) {
-  std::ifstream file(path);
-  if (!file) throw ManifestError("cannot be read");
-  try {
-    return json::parse(file);
-  } catch (const json::parse_error& error) {
-    // The library's message already says where: "parse error at line 3, column 22: ...".
-    const std::string what = error.what();
-    throw ManifestError("not valid JSON: " + what.substr(what.find("] ") + 2));
-  }
 }
 
 // Each item is the entry label with the pictures it makes.
