@@ -6,6 +6,7 @@
 
 #include "engine/core/CallArg.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class GameObject {
   // Moves this object under another parent (nullptr: a root of its scene), keeping its world placement.
   void SetParent(GameObject* parent);
   Scene* GetScene() const { return scene_; }
+  // A reference that turns null when this object is freed.
+  ObjectHandle Handle() const { return ObjectHandle(self_); }
 
   template <class T>
   T* GetComponent() const {
@@ -76,6 +79,7 @@ class GameObject {
   Scene* scene_ = nullptr;
   bool active_ = true;
   bool destroyed_ = false;
+  std::shared_ptr<GameObject* const> self_ = std::make_shared<GameObject* const>(this);
 };
 
 }  // namespace engine

@@ -4,8 +4,14 @@
 
 namespace engine {
 
+void Button::Awake() {
+  for (PressCall& call : onClick) call.Bind();
+}
+
 void Button::AddPressCall(GameObject& target, std::string method, CallArg arg) {
-  onClick.push_back({&target, std::move(method), std::move(arg)});
+  PressCall call{&target, std::move(method), std::move(arg)};
+  call.Bind();
+  onClick.push_back(std::move(call));
 }
 
 void Button::Click() {

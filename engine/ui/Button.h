@@ -22,6 +22,8 @@ class Button : public ComponentOf<Button, Behaviour> {
   Color pressedColor{0.82f, 0.82f, 0.82f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.75f};
 
+  // The scene's press calls learn to notice a target that is freed later.
+  void Awake() override;
   // Can be pressed now: enabled, interactable and active.
   bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
   void AddPressCall(GameObject& target, std::string method, CallArg arg = {});

@@ -4,8 +4,15 @@
 
 namespace engine {
 
+void PressCall::Bind() {
+  bound_ = target;
+  boundTarget_ = target ? target->Handle() : ObjectHandle();
+}
+
 void PressCall::Invoke() const {
-  if (target && !target->IsDestroyed()) target->SendMessage(method, arg);
+  // A target set after Bind (by code) is taken as it is; a bound one must still be alive.
+  GameObject* live = target == bound_ ? boundTarget_.Get() : target;
+  if (live && !live->IsDestroyed()) live->SendMessage(method, arg);
 }
 
 void FieldCodec<PressCall>::Read(const nlohmann::json& j, PressCall& call, LoadContext& ctx, const std::string& where) {
