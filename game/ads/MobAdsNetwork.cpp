@@ -18,12 +18,21 @@ namespace {
 // the store link into another address.
 bool IsPackageName(std::string_view name) {
   if (name.empty() || name.front() == '.' || name.back() == '.') return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; });
 }
 
-std::string ErrorText(const std::optional<sdk::AdError>& error) { return error ? error->message : std::string(); }
+// Every request first destroys the ad it replaces.
+template <class Ad>
+void DestroyAd(std::unique_ptr<Ad>& ad) {
+  if (!ad) return;
+  ad->Destroy();
+  ad.reset();
+}
+
+std::string ErrorText(const std::optional<sdk::AdError>& error) {
+  return error ? error->message : std::string();
+}
 }  // namespace
 
 MobAdsNetwork* MobAdsNetwork::instance = nullptr;
@@ -90,11 +99,10 @@ void MobAdsNetwork::OnDestroy() {
 }
 
 void MobAdsNetwork::DestroyAllAds() {
-  for (auto* banner : {&bannerView, &customBannerView})
-    if (*banner) (*banner)->Destroy(), banner->reset();
-  for (int slot = 1; slot <= 3; ++slot)
-    if (Slot(slot)) Slot(slot)->Destroy(), Slot(slot).reset();
-  if (rewardedAd) rewardedAd->Destroy(), rewardedAd.reset();
+  DestroyAd(bannerView);
+  DestroyAd(customBannerView);
+  for (int slot = 1; slot <= 3; ++slot) DestroyAd(Slot(slot));
+  DestroyAd(rewardedAd);
 }
 
 void MobAdsNetwork::Note(std::string_view operation, nlohmann::json parameters) {
@@ -116,9 +124,8 @@ void MobAdsNetwork::InitializeAds() {
   Note("InitializeAds");
   if (!network_) return;
   network_->SetRaiseEventsOnMainThread(true);
-  network_->Initialize([this](const sdk::InitializationStatus&) {
-    network_->RunOnMainThreadNextFrame([this] { RequestAllAds(); });
-  });
+  network_->Initialize(
+      [this](const sdk::InitializationStatus&) { network_->RunOnMainThreadNextFrame([this] { RequestAllAds(); }); });
 }
 
 void MobAdsNetwork::RequestAllAds() {
@@ -149,7 +156,7 @@ void MobAdsNetwork::ConsentGathered(std::optional<std::string> error) {
 
 void MobAdsNetwork::RequestBanner() {
   if (!network_) return;
-  if (bannerView) bannerView->Destroy(), bannerView.reset();
+  DestroyAd(bannerView);
   sdk::AdSize size = _bannerType == AdSizes::SmartBanner ? sdk::AdSize::SmartBanner : sdk::AdSize::Banner;
   bannerView = network_->CreateBanner(AdUnit_Banner, size, _bannerPosition);
   bannerView->SetLoadedHandler([this] { BannerAdLoaded(); });
@@ -157,15 +164,23 @@ void MobAdsNetwork::RequestBanner() {
 }
 
 void MobAdsNetwork::BannerAdLoaded() {
-  if (statusOfBanner == BannerStatus::Hide) bannerView->Hide();
-  else ShowBanner();
+  if (statusOfBanner == BannerStatus::Hide)
+    bannerView->Hide();
+  else
+    ShowBannerFor({{"from", "BannerAdLoaded"}});
 }
 
 void MobAdsNetwork::ShowBanner() {
-  Note("ShowBanner");
+  ShowBannerFor(nlohmann::json::object());
+}
+
+void MobAdsNetwork::ShowBannerFor(nlohmann::json asker) {
+  Note("ShowBanner", std::move(asker));
   statusOfBanner = BannerStatus::Show;
-  if (bannerView) bannerView->Show();
-  else RequestBanner();
+  if (bannerView)
+    bannerView->Show();
+  else
+    RequestBanner();
 }
 
 void MobAdsNetwork::HideBanner() {
@@ -189,22 +204,30 @@ void MobAdsNetwork::RemoveBanner() {
 
 void MobAdsNetwork::RequestCustomBanner() {
   if (!network_) return;
-  if (customBannerView) customBannerView->Destroy(), customBannerView.reset();
+  DestroyAd(customBannerView);
   customBannerView = network_->CreateBanner(AdUnit_Custom_Banner, sdk::AdSize::MediumRectangle, _customBannerPosition);
   customBannerView->SetLoadedHandler([this] { CustomBannerAdLoaded(); });
   customBannerView->Load(NewRequest());
 }
 
 void MobAdsNetwork::CustomBannerAdLoaded() {
-  if (statusOfCustomBanner == BannerStatus::Hide) customBannerView->Hide();
-  else ShowCustomBanner();
+  if (statusOfCustomBanner == BannerStatus::Hide)
+    customBannerView->Hide();
+  else
+    ShowCustomBannerFor({{"from", "CustomBannerAdLoaded"}});
 }
 
 void MobAdsNetwork::ShowCustomBanner() {
-  Note("ShowCustomBanner");
+  ShowCustomBannerFor(nlohmann::json::object());
+}
+
+void MobAdsNetwork::ShowCustomBannerFor(nlohmann::json asker) {
+  Note("ShowCustomBanner", std::move(asker));
   statusOfCustomBanner = BannerStatus::Show;
-  if (customBannerView) customBannerView->Show();
-  else RequestCustomBanner();
+  if (customBannerView)
+    customBannerView->Show();
+  else
+    RequestCustomBanner();
 }
 
 void MobAdsNetwork::HideCustomBanner() {
@@ -225,7 +248,7 @@ const std::string& MobAdsNetwork::SlotUnit(int slot) const {
 
 void MobAdsNetwork::RequestInterstitial(int slot) {
   if (!network_) return;
-  if (Slot(slot)) Slot(slot)->Destroy(), Slot(slot).reset();
+  DestroyAd(Slot(slot));
   network_->LoadInterstitial(SlotUnit(slot), NewRequest(),
                              [this, slot](std::unique_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error) {
                                InterstitialLoaded(slot, std::move(ad), std::move(error));
@@ -264,7 +287,7 @@ void MobAdsNetwork::ShowInterstitial() {
 
 void MobAdsNetwork::LoadRewardedAd() {
   if (!network_) return;
-  if (rewardedAd) rewardedAd->Destroy(), rewardedAd.reset();
+  DestroyAd(rewardedAd);
   network_->LoadRewarded(AdUnit_Rewarded, NewRequest(),
                          [this](std::unique_ptr<sdk::RewardedAd> ad, std::optional<sdk::AdError> error) {
                            RewardedAdLoaded(std::move(ad), std::move(error));

@@ -84,9 +84,6 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   void SetNonPersonalizedAds(bool nonPersonalized);
   bool NonPersonalizedAds() const { return nonPersonalizedAds_; }
 
-  // The network this manager talks to; null on a copy that is removing itself.
-  sdk::AdNetwork* Network() const { return network_; }
-
  private:
   struct SlotMessages {
     std::string_view loadFailure;
@@ -101,8 +98,11 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   void RequestAllAds();
   void RequestBanner();
   void BannerAdLoaded();
+  // ShowBanner, recorded with who asked when it is not a caller but the loaded handler.
+  void ShowBannerFor(nlohmann::json asker);
   void RequestCustomBanner();
   void CustomBannerAdLoaded();
+  void ShowCustomBannerFor(nlohmann::json asker);
   void RequestInterstitial(int slot);
   void InterstitialLoaded(int slot, std::unique_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error);
   void LoadRewardedAd();

@@ -13,6 +13,7 @@ nlohmann::json AdEvent::ToJson() const {
 
 void AdRecord::Add(std::string_view source, std::string_view call, nlohmann::json parameters) {
   engine::Clock* clock = engine::CurrentServices().clock;
+  if (parameters.is_null()) parameters = nlohmann::json::object();
   events_.push_back({clock ? clock->FrameCount() : 0, std::string(source), std::string(call), std::move(parameters)});
 }
 

@@ -9,9 +9,12 @@ enum class AdSize { Banner, SmartBanner, MediumRectangle };
 
 constexpr std::string_view AdSizeName(AdSize size) {
   switch (size) {
-    case AdSize::Banner: return "banner";
-    case AdSize::SmartBanner: return "smartBanner";
-    case AdSize::MediumRectangle: return "mediumRectangle";
+    case AdSize::Banner:
+      return "banner";
+    case AdSize::SmartBanner:
+      return "smartBanner";
+    case AdSize::MediumRectangle:
+      return "mediumRectangle";
   }
   return "banner";
 }

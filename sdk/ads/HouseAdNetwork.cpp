@@ -9,10 +9,8 @@ namespace {
 constexpr const char* kNoFill = "No fill: the house network was told to fail";
 
 nlohmann::json BannerParameters(const HouseBanner& b) {
-  return {{"format", "banner"},
-          {"size", AdSizeName(b.size)},
-          {"position", AdPositionName(b.position)},
-          {"unit", b.unitId}};
+  return {
+      {"format", "banner"}, {"size", AdSizeName(b.size)}, {"position", AdPositionName(b.position)}, {"unit", b.unitId}};
 }
 
 nlohmann::json FullScreenParameters(const HouseFullScreenAd& ad) {
@@ -192,21 +190,21 @@ void HouseAdNetwork::LoadFullScreen(
   if (!stage) return;
   stage->record.Add(AdRecord::kSdk, "load", RequestParameters(FullScreenFormatName(format), unitId, request));
   HouseAdStage* s = stage.get();
-  stage->AnswerLater(&HouseAdSettings::failLoads, kNoFill, [s, format, unitId, deliver = std::move(deliver)](
-                                                      std::optional<std::string> error) {
-    auto ad = std::make_shared<HouseFullScreenAd>();
-    ad->format = format;
-    ad->unitId = unitId;
-    nlohmann::json which = FullScreenParameters(*ad);
-    if (error) {
-      which["error"] = *error;
-      s->record.Add(AdRecord::kSdk, "loadFailed", which);
-      deliver(nullptr, AdError{*error});
-      return;
-    }
-    s->record.Add(AdRecord::kSdk, "loaded", which);
-    deliver(std::move(ad), std::nullopt);
-  });
+  stage->AnswerLater(&HouseAdSettings::failLoads, kNoFill,
+                     [s, format, unitId, deliver = std::move(deliver)](std::optional<std::string> error) {
+                       auto ad = std::make_shared<HouseFullScreenAd>();
+                       ad->format = format;
+                       ad->unitId = unitId;
+                       nlohmann::json which = FullScreenParameters(*ad);
+                       if (error) {
+                         which["error"] = *error;
+                         s->record.Add(AdRecord::kSdk, "loadFailed", which);
+                         deliver(nullptr, AdError{*error});
+                         return;
+                       }
+                       s->record.Add(AdRecord::kSdk, "loaded", which);
+                       deliver(std::move(ad), std::nullopt);
+                     });
 }
 
 void HouseAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request,

@@ -22,9 +22,13 @@ constexpr Color kSky{0.75f, 0.89f, 1.0f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kHalo{1, 1, 1, 0.3f};
 
-int Px(float referenceSize, float scale) { return static_cast<int>(std::lround(referenceSize * scale)); }
+int Px(float referenceSize, float scale) {
+  return static_cast<int>(std::lround(referenceSize * scale));
+}
 
-PixelRect Inset(const PixelRect& r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+PixelRect Inset(const PixelRect& r, float by) {
+  return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
 
 // A framed card: the ink edge shows as a rounded border around the paper.
 void FillCard(engine::DrawContext& context, const PixelRect& rect, float radius, float border) {
@@ -62,8 +66,10 @@ float HouseAdOverlay::DrawBadge(engine::DrawContext& context, float x, float y, 
 void HouseAdOverlay::DrawBanner(engine::DrawContext& context, const HouseBanner& banner) const {
   PixelRect rect = house_layout::BannerRect(banner.size, banner.position, context.View());
   float scale = house_layout::Scale(context.View());
-  if (banner.size == AdSize::MediumRectangle) DrawMediumRectangle(context, rect, scale);
-  else DrawStrip(context, rect, scale);
+  if (banner.size == AdSize::MediumRectangle)
+    DrawMediumRectangle(context, rect, scale);
+  else
+    DrawStrip(context, rect, scale);
 }
 
 void HouseAdOverlay::DrawStrip(engine::DrawContext& context, const PixelRect& rect, float s) const {
@@ -99,7 +105,7 @@ void HouseAdOverlay::DrawFullScreen(engine::DrawContext& context, const HouseFul
   shapes::FillCircle(context, picture, 160 * s, kSky);
   FillOutlinedStar(context, picture, 108 * s, 7 * s);
   std::string message = ad.format == FullScreenFormat::Rewarded ? "Watch to the end to earn your reward!"
-                                                                 : "A short break. The game waits for you!";
+                                                                : "A short break. The game waits for you!";
   pictures_.Draw(context, message, Px(42, s), true, kInk, {picture.x, card.y + card.h - 118 * s});
   pictures_.Draw(context, "Sample ad", Px(28, s), false, kSoftInk, {picture.x, card.y + card.h - 60 * s});
   DrawCloseControl(context);

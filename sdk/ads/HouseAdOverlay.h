@@ -16,9 +16,6 @@ class HouseAdOverlay final : public engine::Overlay {
   void Tick(float realStep, const engine::Input& input, const engine::CameraView& view) override;
   void Draw(engine::DrawContext& context) const override;
 
-  // How many text pictures have been rendered and kept (they must not be made every frame).
-  size_t TextPictureCount() const { return pictures_.Count(); }
-
  private:
   void DrawBanner(engine::DrawContext& context, const HouseBanner& banner) const;
   void DrawStrip(engine::DrawContext& context, const engine::PixelRect& rect, float scale) const;

@@ -1,6 +1,7 @@
 #include "sdk/ads/HouseAdStage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,7 +32,9 @@ void HouseAdStage::Tick(float realStep, const engine::Input& input, const engine
   AdvanceFullScreen(realStep, input, view);
 }
 
-void HouseAdStage::RunNextTick(std::function<void()> action) { nextTick_.push_back(std::move(action)); }
+void HouseAdStage::RunNextTick(std::function<void()> action) {
+  nextTick_.push_back(std::move(action));
+}
 
 void HouseAdStage::RunQueued() {
   // What these actions queue waits for the next tick.
@@ -42,17 +45,20 @@ void HouseAdStage::RunQueued() {
 
 void HouseAdStage::AnswerLater(bool HouseAdSettings::*failSwitch, std::string injectedError, Answer answer) {
   timers_.push_back({settings.latency, [this, failSwitch, injectedError, answer = std::move(answer)] {
-                       if (!NetworkReachable()) answer("Network error: the ad network cannot be reached");
-                       else if (settings.*failSwitch) answer(injectedError);
-                       else answer(std::nullopt);
+                       if (!NetworkReachable())
+                         answer("Network error: the ad network cannot be reached");
+                       else if (settings.*failSwitch)
+                         answer(injectedError);
+                       else
+                         answer(std::nullopt);
                      }});
 }
 
 void HouseAdStage::AdvanceTimers(float step) {
   std::vector<Timer> due;
   for (Timer& t : timers_) t.remaining -= step;
-  auto firstLater = std::stable_partition(timers_.begin(), timers_.end(),
-                                          [](const Timer& t) { return t.remaining <= kTimerSlack; });
+  auto firstLater =
+      std::stable_partition(timers_.begin(), timers_.end(), [](const Timer& t) { return t.remaining <= kTimerSlack; });
   std::move(timers_.begin(), firstLater, std::back_inserter(due));
   timers_.erase(timers_.begin(), firstLater);
   for (Timer& t : due) t.fire();

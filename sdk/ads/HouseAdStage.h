@@ -108,5 +108,4 @@ class HouseAdStage {
   bool pressOnClose_ = false;
 };
 
-
 }  // namespace sdk

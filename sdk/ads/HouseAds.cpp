@@ -18,7 +18,10 @@ bool AnyOnScreen(const HouseAdStage& stage, bool mediumRectangle) {
 }  // namespace
 
 HouseAds::HouseAds()
-    : stage_(std::make_shared<HouseAdStage>()), network_(stage_), consent_(stage_), overlay_(*stage_),
+    : stage_(std::make_shared<HouseAdStage>()),
+      network_(stage_),
+      consent_(stage_),
+      overlay_(*stage_),
       previous_(current) {
   engine::GameOverlays().Add(overlay_);
   current = this;
@@ -29,11 +32,17 @@ HouseAds::~HouseAds() {
   current = previous_;
 }
 
-HouseAds* HouseAds::Current() { return current; }
+HouseAds* HouseAds::Current() {
+  return current;
+}
 
-bool HouseAds::BannerVisible() const { return AnyOnScreen(*stage_, false); }
+bool HouseAds::BannerVisible() const {
+  return AnyOnScreen(*stage_, false);
+}
 
-bool HouseAds::CustomBannerVisible() const { return AnyOnScreen(*stage_, true); }
+bool HouseAds::CustomBannerVisible() const {
+  return AnyOnScreen(*stage_, true);
+}
 
 nlohmann::json HouseAds::Report() const {
   nlohmann::json banners = nlohmann::json::array();

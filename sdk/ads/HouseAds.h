@@ -24,7 +24,6 @@ class HouseAds {
   const AdRecord& Record() const { return stage_->record; }
   AdRecord& Record() { return stage_->record; }
   const HouseAdStage& Stage() const { return *stage_; }
-  const HouseAdOverlay& Overlay() const { return overlay_; }
 
   // Closes the full-screen ad on screen as if it had been watched; false when none shows.
   bool CloseFullScreenAd() { return stage_->CloseFullScreen(); }

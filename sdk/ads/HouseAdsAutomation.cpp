@@ -14,10 +14,14 @@ namespace {
 using nlohmann::json;
 using Args = std::vector<std::string>;
 
-json NoNetwork() { return {{"error", "no ad network runs in this scene"}}; }
+json NoNetwork() {
+  return {{"error", "no ad network runs in this scene"}};
+}
 
 // Seconds as a person wrote them (0.1, not the float's 0.10000000149).
-double Seconds(float seconds) { return std::round(static_cast<double>(seconds) * 1000) / 1000; }
+double Seconds(float seconds) {
+  return std::round(static_cast<double>(seconds) * 1000) / 1000;
+}
 
 json SettingsReport(const HouseAdSettings& s) {
   return {{"adSettings",
@@ -66,8 +70,9 @@ void RegisterHouseAdsAutomation() {
   engine::RegisterAutomationCommand("ads-consent-fail", SettingCommand([](const std::string& w, HouseAdSettings& s) {
                                       return ParseSwitch(w, s.failConsent);
                                     }));
-  engine::RegisterAutomationCommand(
-      "ads-latency", SettingCommand([](const std::string& w, HouseAdSettings& s) { return ParseSeconds(w, s.latency); }));
+  engine::RegisterAutomationCommand("ads-latency", SettingCommand([](const std::string& w, HouseAdSettings& s) {
+                                      return ParseSeconds(w, s.latency);
+                                    }));
   engine::RegisterAutomationCommand("ads-close-after", SettingCommand([](const std::string& w, HouseAdSettings& s) {
                                       return ParseSeconds(w, s.autoCloseAfter);
                                     }));

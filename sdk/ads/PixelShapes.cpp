@@ -14,7 +14,9 @@ namespace sdk::pixel_shapes {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 // Opaque shapes skip blending: the software renderer of headless runs is much faster without.
 void UseColor(SDL_Renderer* sdl, engine::Color color) {
@@ -48,7 +50,9 @@ void FillRows(engine::DrawContext& context, const std::vector<SDL_FRect>& rows, 
 }
 
 // How far a circle of `radius` falls short of its bounding square, `dy` from its centre row.
-float CornerInset(float radius, float dy) { return radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy)); }
+float CornerInset(float radius, float dy) {
+  return radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+}
 }  // namespace
 
 void FillCircle(engine::DrawContext& context, engine::Vec2 center, float radius, engine::Color color) {

@@ -10,11 +10,13 @@
 namespace sdk {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 }  // namespace
 
-const engine::OwnedTexture* TextPictures::Get(SDL_Renderer* renderer, const std::string& text, int pixelSize,
-                                              bool bold, engine::Color color) {
+const engine::OwnedTexture* TextPictures::Get(SDL_Renderer* renderer, const std::string& text, int pixelSize, bool bold,
+                                              engine::Color color) {
   SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   Key key{text, pixelSize, bold, static_cast<uint32_t>(c.r << 24 | c.g << 16 | c.b << 8 | c.a)};
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second.get();

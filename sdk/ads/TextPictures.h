@@ -22,7 +22,6 @@ class TextPictures {
             engine::Vec2 at, float alignX = 0.5f);
   // Forgets every picture (the output changed size, so every size changed).
   void Clear() { pictures_.clear(); }
-  size_t Count() const { return pictures_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, bool, uint32_t>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AutomationHooks.h"
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
 #include "engine/audio/AudioDevice.h"
@@ -108,6 +109,12 @@ TEST_F(MobAdsNetworkTest, TouchesNoNetworkBeforeInitializeAdsThenRequestsEveryAd
   EXPECT_TRUE(House().BannerVisible());
   EXPECT_TRUE(House().CustomBannerVisible());
   EXPECT_TRUE(Ads().isRewardedAdLoaded);
+  auto shows = Record().Find(AdRecord::kManager, "ShowBanner");
+  ASSERT_EQ(shows.size(), 1u);
+  EXPECT_EQ(shows[0].parameters["from"], "BannerAdLoaded") << "a loaded banner is recorded as if a scene had asked";
+  nlohmann::json report = (*engine::FindAutomationReport("ads"))();
+  EXPECT_EQ(report["initialized"], true);
+  EXPECT_EQ(report["events"].size(), Record().Events().size());
 }
 
 TEST_F(MobAdsNetworkTest, EveryRequestIsChildDirectedRatedGAndNonPersonalisedOnceTheGateSaysSo) {
