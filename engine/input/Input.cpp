@@ -8,7 +8,10 @@ namespace engine {
 void Input::BeginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
-  for (KeyState& k : keys_) k.pressedThisFrame = false;
+  for (KeyState& k : keys_) {
+    if (k.releaseAfterFrame) k.held = false, k.releaseAfterFrame = false;
+    k.pressedThisFrame = false;
+  }
 }
 
 void Input::PointerDown(Vec2 pixel) {
@@ -34,7 +37,8 @@ void Input::KeyDown(Key key) {
 
 void Input::KeyUp(Key key) {
   KeyState& k = State(key);
-  k.held = false;
+  if (k.pressedThisFrame) k.releaseAfterFrame = true;
+  else k.held = false;
   k.ignored = false;
 }
 

@@ -35,6 +35,7 @@ class Input {
     bool held = false;
     bool pressedThisFrame = false;
     bool ignored = false;
+    bool releaseAfterFrame = false;  // a tap shorter than a frame still counts as held once
   };
   const KeyState& State(Key key) const { return keys_[static_cast<int>(key)]; }
   KeyState& State(Key key) { return keys_[static_cast<int>(key)]; }

@@ -14,7 +14,9 @@ namespace {
 constexpr int32_t kPolicyAccepted = 100;
 }  // namespace
 
-bool AdsConsent::IsPolicyAccepted() { return ReadSetting(keys::kPolicyOff) == kPolicyAccepted; }
+bool AdsConsent::IsPolicyAccepted() {
+  return ReadSetting(keys::kPolicyOff) == kPolicyAccepted;
+}
 
 void AdsConsent::Awake() {
   if (IsPolicyAccepted()) StartRoutine(Setting());
@@ -52,7 +54,9 @@ void AdsConsent::StartPolicyBtnClicked() {
   gameObject().SetActive(false);
 }
 
-void AdsConsent::VisitPolicy() { engine::GamePlatform().OpenLink(privacyPolicyUrl); }
+void AdsConsent::VisitPolicy() {
+  engine::GamePlatform().OpenLink(privacyPolicyUrl);
+}
 
 const engine::MethodTableBase* AdsConsent::Methods() const {
   static const engine::MethodTable<AdsConsent> methods{{"ShowBanner", &AdsConsent::ShowBanner},

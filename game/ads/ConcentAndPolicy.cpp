@@ -18,9 +18,13 @@ void ConcentAndPolicy::Start() {
   if (answered) InitializeAdsForStoredConsent();
 }
 
-void ConcentAndPolicy::Accept() { Answer(1); }
+void ConcentAndPolicy::Accept() {
+  Answer(1);
+}
 
-void ConcentAndPolicy::Decline() { Answer(0); }
+void ConcentAndPolicy::Decline() {
+  Answer(0);
+}
 
 void ConcentAndPolicy::Answer(int32_t consentSet) {
   WriteSetting(keys::kConsentSet, consentSet);
@@ -28,9 +32,13 @@ void ConcentAndPolicy::Answer(int32_t consentSet) {
   InitializeAdsForStoredConsent();
 }
 
-void ConcentAndPolicy::ShowPrivacy() { SetShown(privacyPanel, true); }
+void ConcentAndPolicy::ShowPrivacy() {
+  SetShown(privacyPanel, true);
+}
 
-void ConcentAndPolicy::PrivacyOkay() { SetShown(privacyPanel, false); }
+void ConcentAndPolicy::PrivacyOkay() {
+  SetShown(privacyPanel, false);
+}
 
 const engine::MethodTableBase* ConcentAndPolicy::Methods() const {
   static const engine::MethodTable<ConcentAndPolicy> methods{{"Accept", &ConcentAndPolicy::Accept},

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/ads/RegisterConsent.h"
 #include "sdk/ads/HouseAdsAutomation.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterAds(engine::ComponentRegistry& registry) {
       .Field("AdUnit_Rewarded", &M::AdUnit_Rewarded)
       .Field("tagForChildDirectedTreatment", &M::tagForChildDirectedTreatment)
       .Field("maxAdContentRating", &M::maxAdContentRating);
+  RegisterConsent(registry);
   sdk::RegisterHouseAdsAutomation();
 }
 

@@ -22,7 +22,9 @@ void SetPressable(engine::Button* button, bool pressable) {
 }
 }  // namespace
 
-bool ExitPopUp::IsOpen() const { return ExitPopBg && ExitPopBg->ActiveSelf(); }
+bool ExitPopUp::IsOpen() const {
+  return ExitPopBg && ExitPopBg->ActiveSelf();
+}
 
 void ExitPopUp::Start() {
   SetShown(ExitPopBg, false);

@@ -20,7 +20,9 @@ namespace game {
 namespace {
 constexpr float kBannerDelay = 3;
 
-engine::GameObject* FindActive(std::string_view name) { return engine::Scenes().ActiveScene().Find(name); }
+engine::GameObject* FindActive(std::string_view name) {
+  return engine::Scenes().ActiveScene().Find(name);
+}
 
 template <class T>
 T* ComponentOn(std::string_view name) {
@@ -42,7 +44,9 @@ void MainMenu::Start() {
   if (music && !music->IsPlaying() && !MusicToggle::IsMusicOff()) music->Play();
 }
 
-void MainMenu::Update() { engine::GamePlatform().RequestLandscape(); }
+void MainMenu::Update() {
+  engine::GamePlatform().RequestLandscape();
+}
 
 void MainMenu::RateBtnM() {
   if (auto* dialog = ComponentOn<ExitPopUp>("ExitPopUp"); dialog && dialog->IsOpen()) return;
@@ -64,11 +68,17 @@ engine::Routine MainMenu::LoadLevelSelection() {
   LoadingScreen::loadlevelindex = BuildIndex::kLevelSelection;
 }
 
-void MainMenu::Rate() { PlaySound("ButtonClick"); }
+void MainMenu::Rate() {
+  PlaySound("ButtonClick");
+}
 
-void MainMenu::privacyBtn() { ShowPrivacyPanel(true); }
+void MainMenu::privacyBtn() {
+  ShowPrivacyPanel(true);
+}
 
-void MainMenu::okBtn() { ShowPrivacyPanel(false); }
+void MainMenu::okBtn() {
+  ShowPrivacyPanel(false);
+}
 
 // The back key must not open the exit dialog over the panel.
 void MainMenu::ShowPrivacyPanel(bool shown) {
@@ -77,9 +87,13 @@ void MainMenu::ShowPrivacyPanel(bool shown) {
   if (exitdialog) exitdialog->SetEnabled(!shown);
 }
 
-void MainMenu::CallBannre_Custum() { Invoke("ShowBannerCustum", kBannerDelay); }
+void MainMenu::CallBannre_Custum() {
+  Invoke("ShowBannerCustum", kBannerDelay);
+}
 
-void MainMenu::ShowBannerCustum() { AskAdManager(&MobAdsNetwork::ShowBanner); }
+void MainMenu::ShowBannerCustum() {
+  AskAdManager(&MobAdsNetwork::ShowBanner);
+}
 
 const engine::MethodTableBase* MainMenu::Methods() const {
   static const engine::MethodTable<MainMenu> methods{

@@ -17,9 +17,9 @@ class MainMenu : public engine::ComponentOf<MainMenu, engine::Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "MainMenu";
 
-  engine::Button* privacyBtnCheck = nullptr;  // opens the privacy panel
+  engine::Button* privacyBtnCheck = nullptr;    // opens the privacy panel
   engine::GameObject* privacypolicy = nullptr;  // the privacy panel
-  ExitPopUp* exitdialog = nullptr;  // switched off while the privacy panel is open
+  ExitPopUp* exitdialog = nullptr;              // switched off while the privacy panel is open
 
   void Start() override;
   void Update() override;

@@ -7,15 +7,21 @@
 
 namespace game {
 
-bool MusicToggle::IsMusicOff() { return ReadSetting(keys::kMusicOff) == 1; }
+bool MusicToggle::IsMusicOff() {
+  return ReadSetting(keys::kMusicOff) == 1;
+}
 
-void MusicToggle::Start() { ShowState(); }
+void MusicToggle::Start() {
+  ShowState();
+}
 
 void MusicToggle::Toggle() {
   bool off = !IsMusicOff();
   WriteSetting(keys::kMusicOff, off ? 1 : 0);
-  if (off) SoundController::Inst().SoundStop(SName);
-  else SoundController::Inst().SoundPlaying(SName);
+  if (off)
+    SoundController::Inst().SoundStop(SName);
+  else
+    SoundController::Inst().SoundPlaying(SName);
   ShowState();
 }
 

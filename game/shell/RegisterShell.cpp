@@ -6,6 +6,7 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/shell/GlobalsReport.h"
 #include "game/shell/LoadingScreen.h"
+#include "game/shell/RegisterMenu.h"
 #include "game/shell/SelectionS.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void RegisterShell(engine::ComponentRegistry& registry) {
       .Field("loadingtext", &LoadingScreen::loadingtext)
       .Field("adsloadingtext", &LoadingScreen::adsloadingtext)
       .Field("AdShown", &LoadingScreen::AdShown);
+  RegisterMenu(registry);
   engine::RegisterAutomationReport("globals", GlobalsReport);
 }
 
