@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
+#include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGame() {
   RegisterToolkit(registry);
   RegisterAds(registry);
   RegisterShell(registry);
+  RegisterLobby(registry);
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ class ServicesScope {
 
  private:
   Services previous_;
+  Clock* installedClock_;
 };
 
 }  // namespace engine

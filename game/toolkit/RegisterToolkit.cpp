@@ -10,6 +10,7 @@
 #include "game/toolkit/DragRotation.h"
 #include "game/toolkit/LoopRotate.h"
 #include "game/toolkit/ReadyEffect.h"
+#include "game/toolkit/RegisterOutcome.h"
 #include "game/toolkit/RotateAxix.h"
 #include "game/toolkit/Rotation.h"
 #include "game/toolkit/ScaleBtnEffect.h"
@@ -59,6 +60,7 @@ void RegisterToolkit(engine::ComponentRegistry& registry) {
   RegisterAmbientEffects(registry);
   RegisterDragTurns(registry);
   RegisterScrollers(registry);
+  RegisterOutcome(registry);
 }
 
 }  // namespace game

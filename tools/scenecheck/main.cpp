@@ -11,6 +11,7 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
+#include "game/stations/lobby/LobbyDataCheck.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const auto& [name, file] : files) ok = Check(file) && ok;
   for (int i = 1; i < argc; ++i) ok = Check(argv[i]) && ok;
+  const std::filesystem::path scenes = engine::GameAssetPaths().ScenesFolder();
+  for (const std::string& problem : game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
+    std::cout << "FAIL  " << problem << "\n";
+    ok = false;
+  }
   std::cout << (ok ? "all scenes check out\n" : "some scenes are broken\n");
   return ok ? 0 : 1;
 }

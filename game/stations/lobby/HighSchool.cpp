@@ -1,0 +1,306 @@
+#include "game/stations/lobby/HighSchool.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/effects/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "game/shell/AskAdManager.h"
+#include "game/shell/BtnsLevel.h"
+#include "game/shell/LobbyRoster.h"
+#include "game/stations/lobby/CharacterNumber.h"
+#include "game/stations/lobby/Drag.h"
+#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/TaskCheer.h"
+
+namespace game {
+
+namespace {
+constexpr int kLinear = static_cast<int>(engine::Ease::Linear);
+constexpr int kEaseOutElastic = static_cast<int>(engine::Ease::OutElastic);
+
+// Customers wait off screen to the right, beyond the door.
+constexpr engine::Vec3 kWaitingPlace{25.1f, 0.75f, 0};
+// The token slip at full size; it is printed from zero height.
+constexpr float kSlipWidth = 0.3501541f;
+constexpr float kSlipHeight = 0.2548364f;
+// One zoom step a frame: the camera climbs a little as it closes in on the machine.
+constexpr float kZoomStep = 0.02f;
+constexpr float kZoomClimb = 0.01f;
+constexpr float kZoomedIn = 4;
+constexpr float kZoomedOut = 6.34f;
+constexpr float kCameraDepth = -10;
+constexpr float kSeatSpacing = 2;
+constexpr float kSeatedY = -0.33f;
+constexpr int kForms = 10;
+constexpr int kMostForms = 3;
+
+std::string Numbered(std::string_view prefix, int32_t n) { return std::string(prefix) + std::to_string(n); }
+
+void SetSpriteOf(engine::GameObject* object, const std::string& resourcePath) {
+  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
+    sprite->sprite = engine::TryLoadSprite(resourcePath);
+}
+
+void SetPressable(int32_t tokenButton, bool pressable) {
+  engine::GameObject* object = FindNamed(Numbered("Btn", tokenButton));
+  if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->interactable = pressable;
+}
+
+// The walk is switched off in its first pose, so a standing customer stands straight.
+void SetWalking(engine::GameObject* figure, bool walking) {
+  auto* walk = figure ? figure->GetComponent<engine::Animation>() : nullptr;
+  if (!walk) return;
+  walk->SetEnabled(walking);
+  if (!walking) walk->Rewind();
+}
+
+engine::Camera* MainCamera() {
+  engine::GameObject* object = FindNamed("Main Camera");
+  return object ? object->GetComponent<engine::Camera>() : nullptr;
+}
+
+// One zoom step: size by `step`, the camera up or down by `climb`.
+void ZoomStep(engine::Camera& camera, float step, float climb) {
+  engine::Vec3& position = camera.gameObject().transform.localPosition;
+  position = {position.x, position.y + climb, kCameraDepth};
+  camera.orthographicSize += step;
+}
+
+float SittingX() {
+  engine::GameObject* sitting = FindNamed("Sitting");
+  return sitting ? sitting->transform.localPosition.x : 0;
+}
+}  // namespace
+
+const StationOutcome& HighSchool::Outcome() const { return station_outcome::kLobby; }
+
+const engine::MethodTableBase* HighSchool::Methods() const {
+  static const engine::MethodTable<HighSchool> methods{
+      {{"CharM", &HighSchool::CharM},
+       {"CharterStp", &HighSchool::CharterStp},
+       {"AgainCustomerM", &HighSchool::AgainCustomerM},
+       {"NextBtnAL", &HighSchool::NextBtnAL},
+       {"CameraZoom", &HighSchool::CameraZoom},
+       {"TokenMachine", &HighSchool::TokenMachine},
+       {"SlipD", &HighSchool::SlipD},
+       {"ChartrMAgain", &HighSchool::ChartrMAgain},
+       {"CameraZoomB", &HighSchool::CameraZoomB},
+       {"Charter3M", &HighSchool::Charter3M},
+       {"CharterSeat", &HighSchool::CharterSeat},
+       {"DoorChime", &HighSchool::DoorChime}},
+      LevelOutcome::Methods()};
+  return &methods;
+}
+
+void HighSchool::Start() {
+  if (engine::Camera* camera = engine::Camera::Main()) camera->aspect = 1.5f;
+  Next = false;
+  PressCount = 0;
+  TokenBtnCount = 0;
+  CustomerCount = 1;
+  SitSpriteChange = 0;
+  LobbyRoster::CustomerRandNo.clear();
+  CharGenerate = BtnsLevel::NumbersOfCustomers;
+  LobbyRoster::AllCustomers.clear();
+  BeginOutcome();
+  engine::GameClock().SetTimeScale(1);
+  AskAdManager(&MobAdsNetwork::ShowBanner);
+}
+
+void HighSchool::Update() {
+  engine::GamePlatform().RequestLandscape();
+  if (Next && engine::GameInput().PointerPressedThisFrame() &&
+      SpriteContains("NextBtn", engine::GameInput().PointerWorld()))
+    PressNextBtn();
+}
+
+void HighSchool::PressNextBtn() {
+  PlaySoundOf("ButtonClick");
+  NextScene();
+  Next = false;
+}
+
+// The target card has gone: the roster is drawn and the first customer comes in.
+void HighSchool::AfterTargetCard() {
+  for (int32_t i = 1; i <= CharGenerate; ++i) CreateCustomer(i);
+  PrepareCustomer();
+  OpenDoor();
+}
+
+// Customers may repeat a template; the draw ranges over the level's count, not the templates.
+void HighSchool::CreateCustomer(int32_t i) {
+  int32_t d = engine::GameRandom().RangeInclusive(1, CharGenerate);
+  const engine::GameObject* model = static_cast<size_t>(d) < Customers.size() ? Customers[d] : nullptr;
+  engine::GameObject* picture = model ? model->Child(3) : nullptr;
+  if (!picture) {
+    engine::Log::Error("HighSchool: no customer template " + std::to_string(d) + " with a picture");
+    return;
+  }
+  engine::GameObject& customer = engine::Instantiate(*model);
+  customer.transform.SetPosition(kWaitingPlace);
+  customer.transform.SetEulerAngles({0, 0, 0});
+  customer.name = Numbered("Char", i);
+  picture = customer.Child(3);
+  SetSpriteOf(picture, Numbered("HighSchool/Characters/Front Pose/Stand", d));
+  LobbyRoster::CustomerRandNo.push_back(CharacterNumberOf(model->name).value_or(0));
+  picture->name = Numbered("StandChartr", i);
+}
+
+void HighSchool::PrepareCustomer() {
+  motionKit.Clr(Numbered("StandChartr", CustomerCount), 0);
+  motionKit.LocalScale("Token Slip", kSlipWidth, 0);
+  SetSpriteOf(FindNamed("TokenNumber"), Numbered("HighSchool/Num", CustomerCount));
+}
+
+void HighSchool::OpenDoor() {
+  motionKit.Scales("Door", 0, 1, 0.5f, 0.5f, kLinear, "CharM", &gameObject());
+  Invoke("DoorChime", 0.5f);
+  CustomerRem = FindNamed(CurrentFigure());
+}
+
+void HighSchool::DoorChime() { PlaySoundOf("DoorSound"); }
+
+void HighSchool::CharM() {
+  motionKit.Moves("Main Camera", 6.75f, 0, 2, 2.5f, kLinear);
+  motionKit.Moves(CurrentFigure(), 9.23f, 0.75f, 4, 0.5f, kLinear, "CharterStp", &gameObject());
+  motionKit.Scales("Door", 1, 1, 0.5f, 2, kLinear);
+}
+
+void HighSchool::CharterStp() {
+  SetWalking(FindNamed(CurrentFigure()), false);
+  CameraZoom();
+}
+
+void HighSchool::AgainCustomerM() {
+  TokenBtnCount = 0;
+  motionKit.LocalPosition("Token Slip", 6.019f, -1.328f);
+  motionKit.Clr("TokenNumber", 1);
+  PrepareCustomer();
+  OpenDoor();
+}
+
+void HighSchool::NextBtnAL() { Next = true; }
+
+void HighSchool::CameraZoom() { StartRoutine(ZoomIn()); }
+
+engine::Routine HighSchool::ZoomIn() {
+  co_await engine::WaitSeconds{0.5f};
+  for (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize >= kZoomedIn; camera = MainCamera()) {
+    ZoomStep(*camera, -kZoomStep, kZoomClimb);
+    co_await engine::NextFrame{};
+  }
+  DrawOrderValue();
+  LightTokenButtons();
+  LobbyRoster::AllCustomers[CustomerCount] = {};
+}
+
+void HighSchool::DrawOrderValue() {
+  OrderValue.clear();
+  std::vector<int32_t> order{0};
+  engine::Random& random = engine::GameRandom();
+  for (int entry = 1; entry <= kForms; ++entry) {
+    int32_t form = random.RangeInclusive(1, kForms);
+    while (std::find(order.begin(), order.end(), form) != order.end()) form = random.RangeInclusive(1, kForms);
+    order.push_back(form);
+  }
+  OrderValue.insert(OrderValue.end(), order.begin(), order.end());
+}
+
+// Every test draws afresh: one form with probability 1/3, two with 4/9, three with 2/9.
+void HighSchool::LightTokenButtons() {
+  engine::Random& random = engine::GameRandom();
+  for (int32_t j = 1; j <= random.RangeInclusive(1, kMostForms); ++j) {
+    PressCount = j;
+    SetPressable(OrderValue[j], true);
+  }
+}
+
+void HighSchool::TokenMachine(int num) {
+  LobbyRoster::AllCustomers[CustomerCount].push_back(num);
+  ++TokenBtnCount;
+  SetPressable(num, false);
+  PlaySoundOf("TokenSound");
+  if (TokenBtnCount == PressCount) PrintSlip();
+}
+
+// The slip grows out of the machine from zero height to full height.
+void HighSchool::PrintSlip() {
+  motionKit.Clr("Token Slip", 1);
+  motionKit.LocalPosition("TokenNumber", 0.14f, -1.85f);
+  motionKit.Scales("Token Slip", kSlipWidth, kSlipHeight, 1, 0.1f, kLinear, "SlipD", &gameObject());
+  PlaySoundOf("SlipSound");
+}
+
+// Attaching the drag also gives back the hit area the hand took with the last customer's slip.
+void HighSchool::SlipD() {
+  downArrow(6.03f, -1.05f);
+  engine::GameObject* slip = FindNamed("Token Slip");
+  if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();
+}
+
+void HighSchool::ChartrMAgain() { CameraZoomB(); }
+
+void HighSchool::CameraZoomB() { StartRoutine(ZoomOut()); }
+
+engine::Routine HighSchool::ZoomOut() {
+  co_await engine::WaitSeconds{0.5f};
+  for (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize <= kZoomedOut; camera = MainCamera()) {
+    ZoomStep(*camera, kZoomStep, -kZoomClimb);
+    co_await engine::NextFrame{};
+  }
+  SetWalking(FindNamed(CurrentFigure()), true);
+  motionKit.Moves(CurrentFigure(), 6.87f, -0.26f, 2, 0, kLinear, "Charter3M", &gameObject());
+}
+
+void HighSchool::Charter3M() {
+  motionKit.Moves("Main Camera", -10.2f, 0, 4, 0, kLinear);
+  motionKit.Moves(CurrentFigure(), SittingX() + kSeatSpacing, -0.26f, 4, 0, kLinear, "CharterSeat", &gameObject());
+}
+
+void HighSchool::CharterSeat() {
+  const int32_t k = CustomerCount;
+  SetWalking(FindNamed(CurrentFigure()), false);
+  engine::GameObject* seated = SeatPicture(Numbered("StandChartr", k));
+  if (CustomerRem) CustomerRem->SetActive(false);
+  PlayTaskCheer();
+  if (static_cast<size_t>(SitSpriteChange) < LobbyRoster::CustomerRandNo.size())
+    SetSpriteOf(seated, Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[SitSpriteChange]));
+  CustomerCount = k + 1;
+  ++SitSpriteChange;
+  if (CharGenerate >= k + 1)
+    motionKit.Moves("Main Camera", 13.19f, 0, 1, 0.5f, kLinear, "AgainCustomerM", &gameObject());
+  else
+    motionKit.Moves("NextBtn", 7.27f, -5.05f, 1, 0.5f, kEaseOutElastic, "NextBtnAL", &gameObject());
+}
+
+// The customer's picture leaves the walking figure for the next seat, which "Sitting" then marks.
+engine::GameObject* HighSchool::SeatPicture(const std::string& name) {
+  const engine::Vec3 seat{SittingX() + kSeatSpacing, kSeatedY, 0};
+  engine::GameObject* seated = FindNamed(name);
+  if (seated) {
+    seated->SetParent(nullptr);
+    TintSprite(*seated, 1);
+    seated->transform.localPosition = seat;
+  }
+  if (engine::GameObject* sitting = FindNamed("Sitting")) sitting->transform.localPosition = seat;
+  if (seated) seated->SetParent(FindNamed("MyCustomers"));
+  return seated;
+}
+
+void HighSchool::downArrow(float pX, float pY) { PlaceGuideArrow(pX, pY); }
+
+std::string HighSchool::CurrentFigure() const { return Numbered("Char", CustomerCount); }
+
+}  // namespace game

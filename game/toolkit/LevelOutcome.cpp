@@ -1,0 +1,305 @@
+#include "game/toolkit/LevelOutcome.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Ease.h"
+#include "game/shell/AskAdManager.h"
+#include "game/shell/BtnsLevel.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/Progress.h"
+#include "game/shell/SelectionS.h"
+#include "game/shell/SettingKeys.h"
+#include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/RateUs.h"
+#include "game/toolkit/TaskCheer.h"
+#include "sdk/rating/RatePromptPackage.h"
+
+namespace game {
+
+namespace {
+constexpr int kEaseOutElastic = static_cast<int>(engine::Ease::OutElastic);
+constexpr float kSceneChangePause = 0.5f;
+
+// "{0:00}:{1:00}": each part with at least two digits.
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
+
+void SetTitle(bool complete) {
+  engine::GameObject* title = FindNamed("Level Complete");
+  auto* sprite = title ? title->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (sprite)
+    sprite->sprite = engine::TryLoadSprite(complete ? "FinalPopups/Level Complete" : "FinalPopups/Level Failed");
+}
+
+void SetShown(engine::GameObject* panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+
+void AskRatePrompt(void (sdk::RatePrompt::*operation)()) {
+  if (sdk::RatePrompt* prompt = sdk::CurrentRatePrompt()) (prompt->*operation)();
+}
+}  // namespace
+
+const engine::MethodTableBase* LevelOutcome::Methods() const {
+  static const engine::MethodTable<LevelOutcome> methods{
+      {"Targt", &LevelOutcome::Targt},
+      {"BoxSound", &LevelOutcome::BoxSound},
+      {"FinalPopup", &LevelOutcome::FinalPopup},
+      {"FinalPopShow", &LevelOutcome::FinalPopShow},
+      {"BtnsM", &LevelOutcome::BtnsM},
+      {"FianlBtnsAL", &LevelOutcome::FianlBtnsAL},
+      {"NextScene", &LevelOutcome::NextScene},
+      {"TryScene", &LevelOutcome::TryScene},
+      {"ReplayScene", &LevelOutcome::ReplayScene},
+      {"RateScene", &LevelOutcome::RateScene},
+      {"showRateUs", &LevelOutcome::showRateUs},
+      {"ShowAdOnComplete", &LevelOutcome::ShowAdOnComplete},
+  };
+  return &methods;
+}
+
+void LevelOutcome::BeginOutcome() {
+  const StationOutcome& station = Outcome();
+  if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::ShowIfDue);
+  Final = false;
+  TaskComplete = false;
+  StoreCoins = LoadCoinBalance();
+  SetTextOf("LevelCoins", std::to_string(StoreCoins));
+  if (station.hidesPanelsAtStart) {
+    SetShown(TargetShow, false);
+    SetShown(FinalBoxShow, false);
+  }
+  if (station.targetCard) Targt();
+}
+
+void LevelOutcome::RunClock() {
+  switch (Outcome().timeLimit) {
+    case TimeLimit::Countdown:
+      CountDown();
+      break;
+    case TimeLimit::PatienceBar:
+      if (PatienceBarEmpty() && TimerS) TimeOut();
+      break;
+    case TimeLimit::None:
+      break;
+  }
+}
+
+void LevelOutcome::CountDown() {
+  if (!timerS) return;
+  num -= engine::GameClock().DeltaTime();
+  int minutes = static_cast<int>(std::floor(num / 60.0f));
+  int seconds = static_cast<int>(std::floor(std::fmod(num, 60.0f)));
+  SetTextOf("Timer", TwoDigits(minutes) + ":" + TwoDigits(seconds));
+  if (num < 1 && timerS) TimeOut();
+}
+
+bool LevelOutcome::PatienceBarEmpty() const {
+  engine::GameObject* bar = FindNamed("Bar");
+  auto* sprite = bar ? bar->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return sprite && sprite->DrawnSize().y <= 0;
+}
+
+void LevelOutcome::TimeOut() {
+  BeforeFailedPopup();
+  if (Outcome().completePopup == CompletePopup::FadeIn) {
+    FinalPopShow();
+    TimerS = false;
+    return;
+  }
+  BoxSound();
+  ShowPopup(false);
+  timerS = false;
+}
+
+void LevelOutcome::CompleteLevel() {
+  timerS = false;
+  TimerS = false;
+  TaskComplete = true;
+  PayLevelCoins();
+  switch (Outcome().completePopup) {
+    case CompletePopup::AfterOneSecond:
+      BoxSound();
+      FinalPopup();
+      break;
+    case CompletePopup::AtOnce:
+      BoxSound();
+      ShowPopup(true);
+      Final = true;
+      PlayTaskCheer();
+      break;
+    case CompletePopup::FadeIn:
+    case CompletePopup::None:
+      break;
+  }
+}
+
+void LevelOutcome::PayLevelCoins() {
+  StoreCoins += BtnsLevel::NumbersOfCoins;
+  SetTextOf("LevelCoins", std::to_string(StoreCoins));
+  SaveCoinBalance(StoreCoins);
+}
+
+void LevelOutcome::ShowPopup(bool complete) {
+  SetShown(FinalBoxShow, true);
+  SetTitle(complete);
+  MoveButtonsIn(complete);
+}
+
+void LevelOutcome::MoveButtonsIn(bool complete) {
+  const StationOutcome& station = Outcome();
+  auto move = [this](const std::string& name, const ButtonMove& m, bool rightHand) {
+    if (!m.moved) return;
+    motionKit.Moves(name, m.target.x, m.target.y, 1, m.delay, kEaseOutElastic, rightHand ? "FianlBtnsAL" : "",
+                    &gameObject());
+  };
+  if (complete || station.failedPopupHasRateUs) move("RateUsBtn", station.rateUs, false);
+  move("ReplayBtn", station.replay, false);
+  if (complete)
+    move("NextBtn", station.next, true);
+  else
+    move("TryBtn", station.tryAgain, true);
+}
+
+void LevelOutcome::PressFinalButtons(engine::Vec2 world) {
+  if (!Final) return;
+  const StationOutcome& station = Outcome();
+  if (station.rateUsPressable && SpriteContains("RateUsBtn", world)) {
+    Click();
+    RateScene();
+  }
+  if (SpriteContains("ReplayBtn", world)) {
+    Click();
+    ReplayScene();
+    Final = false;
+  }
+  if (SpriteContains("TryBtn", world)) {
+    Click();
+    TryScene();
+    Final = false;
+  }
+  if (SpriteContains("NextBtn", world)) {
+    if (station.unlocksOnNext) UnlockAfterFinishing(SelectionS::MyBtnNumber);
+    Click();
+    NextScene();
+    if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::AddCustomEvent);
+    Final = false;
+  }
+}
+
+void LevelOutcome::Click() {
+  PlaySoundOf("ButtonClick");
+}
+
+void LevelOutcome::Targt() {
+  StartRoutine(TargtRoutine());
+}
+
+engine::Routine LevelOutcome::TargtRoutine() {
+  co_await engine::WaitSeconds{0.5f};
+  SetShown(TargetShow, true);
+  SetTextOf("GetCustomer", std::to_string(BtnsLevel::NumbersOfCustomers));
+  SetTextOf("GetCoins", std::to_string(BtnsLevel::NumbersOfCoins));
+  co_await engine::WaitSeconds{2};
+  SetShown(TargetShow, false);
+  AfterTargetCard();
+}
+
+void LevelOutcome::BoxSound() {
+  StartRoutine(BoxSoundRoutine());
+}
+
+engine::Routine LevelOutcome::BoxSoundRoutine() {
+  co_await engine::WaitSeconds{0.5f};
+  PlaySoundOf("PopupSound");
+}
+
+void LevelOutcome::FinalPopup() {
+  StartRoutine(FinalPopupRoutine());
+}
+
+engine::Routine LevelOutcome::FinalPopupRoutine() {
+  co_await engine::WaitSeconds{1};
+  ShowPopup(true);
+}
+
+void LevelOutcome::FinalPopShow() {
+  SetTitle(!PatienceBarEmpty());
+  motionKit.FadeSlow("FinalDailougeBox", 1, 1, 0.5f, kEaseOutElastic);
+  motionKit.FadeSlow("Level Complete", 1, 1, 0.6f, kEaseOutElastic, "BtnsM", &gameObject());
+  BoxSound();
+}
+
+void LevelOutcome::BtnsM() {
+  MoveButtonsIn(!PatienceBarEmpty());
+}
+
+void LevelOutcome::FianlBtnsAL() {
+  Final = true;
+  const StationOutcome& station = Outcome();
+  if (station.cheersWhenArmed) PlayTaskCheerAt(station.cheerPoint.x, station.cheerPoint.y);
+}
+
+void LevelOutcome::NextScene() {
+  const StationOutcome& station = Outcome();
+  StartRoutine(LoadAfterPause(station.nextScene, station.loadingTarget));
+}
+
+// "TryBtn" and "ReplayBtn" both play the station again.
+void LevelOutcome::TryScene() {
+  StartRoutine(LoadAfterPause(Outcome().replayScene, -1));
+}
+
+void LevelOutcome::ReplayScene() {
+  TryScene();
+}
+
+engine::Routine LevelOutcome::LoadAfterPause(int32_t buildIndex, int32_t loadingTarget) {
+  co_await engine::WaitSeconds{kSceneChangePause};
+  if (loadingTarget >= 0) LoadingScreen::loadlevelindex = loadingTarget;
+  engine::Scenes().LoadScene(buildIndex);
+}
+
+// The rate button only gives the click: the rating itself is the counter's rate box.
+void LevelOutcome::RateScene() {
+  StartRoutine(PauseRoutine());
+}
+
+engine::Routine LevelOutcome::PauseRoutine() {
+  co_await engine::WaitSeconds{kSceneChangePause};
+}
+
+void LevelOutcome::showRateUs() {
+  int32_t count = ++GameManager::Instance().currentaddnumber;
+  WriteSetting(keys::kRateUsCheck, count);
+  if (!engine::GamePlatform().IsNetworkReachable()) {
+    engine::Log::Info("Error. Check internet connection!");
+    ShowRateBox(false, rateUsBox, nextButton, replayBtn);
+    return;
+  }
+  int32_t check = ReadSetting(keys::kRateUsCheck);
+  if (check % 2 != 0) engine::Log::Info(std::to_string(check));
+  ShowRateBox(check % 2 != 0, rateUsBox, nextButton, replayBtn);
+  engine::Log::Info("Network is ok!");
+}
+
+void LevelOutcome::ShowAdOnComplete() {
+  StartRoutine(AdRoutine());
+}
+
+engine::Routine LevelOutcome::AdRoutine() {
+  co_await engine::WaitRealtime{0.5f};
+  AskAdManager(&MobAdsNetwork::ShowInterstitial);
+}
+
+}  // namespace game

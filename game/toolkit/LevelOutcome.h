@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vec2.h"
+#include "game/toolkit/MotionKit.h"
+#include "game/toolkit/StationOutcome.h"
+
+namespace game {
+
+// How every station's level ends, written once: the target card, the time limit, the complete and
+// failed popups with their buttons, the coins, the unlock, the rate box and the advertisement
+// point. A station controller derives from it (or from CashStation), names its row of the station
+// table in Outcome(), calls the building blocks from its own steps, and lets its method table
+// inherit Methods() so that scene data and completions reach the operations by their names.
+class LevelOutcome : public engine::Behaviour {
+ public:
+  int32_t StoreCoins = 0;  // the coin balance, loaded from "coins" when the scene starts
+  bool timerS = false;     // the countdown runs
+  float num = 60;          // seconds left on the countdown
+  bool TimerS = false;     // the patience bar runs
+  bool TaskComplete = false;
+  bool Final = false;  // the popup buttons take presses
+  // Set in the scene.
+  engine::GameObject* FinalBoxShow = nullptr;
+  engine::GameObject* TargetShow = nullptr;
+  // The rate box and the two popup buttons it stands in for (counter desk).
+  engine::GameObject* rateUsBox = nullptr;
+  engine::GameObject* nextButton = nullptr;
+  engine::GameObject* replayBtn = nullptr;
+
+  // This station's row of the station table.
+  virtual const StationOutcome& Outcome() const = 0;
+  const engine::MethodTableBase* Methods() const override;
+
+  // The outcome's share of the scene start: the balance shown, the flags cleared, the panels
+  // hidden where the station wants it, the rate prompt asked. Starts Targt at target-card stations.
+  void BeginOutcome();
+  // Every frame: advances the countdown or tests the patience bar; on running out, the station's
+  // own share (BeforeFailedPopup) and then the failed popup.
+  void RunClock();
+  // From the moment the station declares its level complete: the clock stops, the coins are
+  // paid once and the complete popup comes up the station's way.
+  void CompleteLevel();
+  void PayLevelCoins();
+  // The press of this frame on the popup buttons, at a world point; nothing unless armed.
+  void PressFinalButtons(engine::Vec2 world);
+
+  // Operations by the game's names.
+  void Targt();
+  void BoxSound();
+  void FinalPopup();
+  void FinalPopShow();
+  void BtnsM();
+  void FianlBtnsAL();
+  void NextScene();
+  void TryScene();
+  void ReplayScene();
+  void RateScene();
+  void showRateUs();
+  void ShowAdOnComplete();
+
+ protected:
+  LevelOutcome() = default;
+  LevelOutcome(const LevelOutcome&) = default;
+
+  // The station's start sequence, run when the target card has gone.
+  virtual void AfterTargetCard() {}
+  // The station's own share of a time-out, before the failed popup.
+  virtual void BeforeFailedPopup() {}
+
+  MotionKit motionKit;
+
+ private:
+  engine::Routine TargtRoutine();
+  engine::Routine BoxSoundRoutine();
+  engine::Routine FinalPopupRoutine();
+  engine::Routine LoadAfterPause(int32_t buildIndex, int32_t loadingTarget);
+  engine::Routine PauseRoutine();
+  engine::Routine AdRoutine();
+
+  void CountDown();
+  void TimeOut();
+  void ShowPopup(bool complete);
+  void MoveButtonsIn(bool complete);
+  bool PatienceBarEmpty() const;
+  void Click();
+};
+
+}  // namespace game

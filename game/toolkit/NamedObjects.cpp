@@ -1,0 +1,36 @@
+#include "game/toolkit/NamedObjects.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+engine::GameObject* FindNamed(std::string_view name) {
+  return engine::Scenes().ActiveScene().Find(name);
+}
+
+void SetTextOf(std::string_view name, const std::string& text) {
+  if (engine::GameObject* object = FindNamed(name))
+    if (auto* widget = object->GetComponent<engine::Text>()) widget->text = text;
+}
+
+void PlaySoundOf(std::string_view name, bool unlessPlaying) {
+  engine::GameObject* object = FindNamed(name);
+  auto* source = object ? object->GetComponent<engine::AudioSource>() : nullptr;
+  if (source && !(unlessPlaying && source->IsPlaying())) source->Play();
+}
+
+bool SpriteContains(const engine::GameObject& object, engine::Vec2 world) {
+  const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+  return sprite && sprite->WorldBounds().Contains(world);
+}
+
+bool SpriteContains(std::string_view name, engine::Vec2 world) {
+  engine::GameObject* object = FindNamed(name);
+  return object && SpriteContains(*object, world);
+}
+
+}  // namespace game

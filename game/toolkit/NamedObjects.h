@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The scene objects the shared flows reach by name at the moment of use: only active ones are
+// found, and a name that is not there leaves the step out.
+engine::GameObject* FindNamed(std::string_view name);
+// The words of a text widget.
+void SetTextOf(std::string_view name, const std::string& text);
+// Plays an audio source from the start; with `unlessPlaying`, one already sounding is left alone.
+void PlaySoundOf(std::string_view name, bool unlessPlaying = false);
+// The sprite hit test: the world point lies in the object's sprite bounds.
+bool SpriteContains(const engine::GameObject& object, engine::Vec2 world);
+bool SpriteContains(std::string_view name, engine::Vec2 world);
+
+}  // namespace game

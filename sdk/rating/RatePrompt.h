@@ -1,0 +1,16 @@
+#pragma once
+
+namespace sdk {
+
+// The rate-prompt package as the game sees it: it decides by its own rules when to ask the player
+// for a store rating, and counts the game's custom events towards those rules.
+class RatePrompt {
+ public:
+  virtual ~RatePrompt() = default;
+  // Shows the rating prompt if the package's conditions are met now; otherwise nothing happens.
+  virtual void ShowIfDue() = 0;
+  // One custom event of the game (a finished level) towards the conditions.
+  virtual void AddCustomEvent() = 0;
+};
+
+}  // namespace sdk
