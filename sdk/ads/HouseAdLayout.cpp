@@ -1,9 +1,10 @@
 #include "sdk/ads/HouseAdLayout.h"
 
+#include "sdk/overlay/ReferenceScale.h"
+
 namespace sdk::house_layout {
 
 namespace {
-constexpr float kReferenceWidth = 1350;
 
 engine::Vec2 ReferenceSize(AdSize size) {
   switch (size) {
@@ -38,20 +39,16 @@ engine::Vec2 Anchor(AdPosition position) {
 }
 }  // namespace
 
-float Scale(const engine::CameraView& view) {
-  return view.viewport.w / kReferenceWidth;
-}
-
 engine::PixelRect BannerRect(AdSize size, AdPosition position, const engine::CameraView& view) {
   const engine::PixelRect& area = view.viewport;
-  engine::Vec2 s = ReferenceSize(size) * Scale(view);
+  engine::Vec2 s = ReferenceSize(size) * ReferenceScale(view);
   float w = size == AdSize::SmartBanner ? area.w : s.x;
   engine::Vec2 anchor = Anchor(position);
   return {area.x + (area.w - w) * anchor.x, area.y + (area.h - s.y) * anchor.y, w, s.y};
 }
 
 engine::PixelRect FullScreenCard(const engine::CameraView& view) {
-  float s = Scale(view);
+  float s = ReferenceScale(view);
   const engine::PixelRect& area = view.viewport;
   return {area.x + 170 * s, area.y + 90 * s, area.w - 340 * s, area.h - 180 * s};
 }
@@ -61,7 +58,7 @@ bool CloseButton::Hits(engine::Vec2 pixel) const {
 }
 
 CloseButton CloseButtonOf(const engine::CameraView& view) {
-  float s = Scale(view);
+  float s = ReferenceScale(view);
   const engine::PixelRect& area = view.viewport;
   float radius = 50 * s;
   return {{area.x + area.w - 80 * s, area.y + 80 * s}, radius};

@@ -10,8 +10,6 @@ namespace sdk {
 // across the letterboxed game area), so an ad keeps its proportions on every window shape.
 namespace house_layout {
 
-// Output pixels per reference unit.
-float Scale(const engine::CameraView& view);
 engine::PixelRect BannerRect(AdSize size, AdPosition position, const engine::CameraView& view);
 // The card of a full-screen ad inside the game area.
 engine::PixelRect FullScreenCard(const engine::CameraView& view);

@@ -4,7 +4,9 @@
 
 #include "engine/render/DrawContext.h"
 #include "sdk/ads/HouseAdLayout.h"
-#include "sdk/ads/PixelShapes.h"
+#include "sdk/overlay/OverlayPalette.h"
+#include "sdk/overlay/PixelShapes.h"
+#include "sdk/overlay/ReferenceScale.h"
 
 namespace sdk {
 
@@ -13,13 +15,9 @@ using engine::Color;
 using engine::PixelRect;
 using engine::Vec2;
 namespace shapes = pixel_shapes;
+using namespace overlay_palette;
 
-constexpr Color kInk{0.17f, 0.23f, 0.40f, 1};
-constexpr Color kSoftInk{0.36f, 0.43f, 0.62f, 1};
-constexpr Color kPaper{1.0f, 0.97f, 0.91f, 1};
-constexpr Color kSun{1.0f, 0.79f, 0.24f, 1};
 constexpr Color kSky{0.75f, 0.89f, 1.0f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kHalo{1, 1, 1, 0.3f};
 
 int Px(float referenceSize, float scale) {
@@ -65,7 +63,7 @@ float HouseAdOverlay::DrawBadge(engine::DrawContext& context, float x, float y, 
 
 void HouseAdOverlay::DrawBanner(engine::DrawContext& context, const HouseBanner& banner) const {
   PixelRect rect = house_layout::BannerRect(banner.size, banner.position, context.View());
-  float scale = house_layout::Scale(context.View());
+  float scale = ReferenceScale(context.View());
   if (banner.size == AdSize::MediumRectangle)
     DrawMediumRectangle(context, rect, scale);
   else
@@ -95,7 +93,7 @@ void HouseAdOverlay::DrawFullScreen(engine::DrawContext& context, const HouseFul
   SDL_GetRendererOutputSize(context.Sdl(), &outputW, &outputH);
   context.FillRectPixels({0, 0, static_cast<float>(outputW), static_cast<float>(outputH)}, kInk);
   const engine::CameraView& view = context.View();
-  float s = house_layout::Scale(view);
+  float s = ReferenceScale(view);
   PixelRect card = house_layout::FullScreenCard(view);
   shapes::FillRoundedRect(context, card, 40 * s, kPaper);
   float rowMiddle = card.y + 56 * s;
@@ -113,7 +111,7 @@ void HouseAdOverlay::DrawFullScreen(engine::DrawContext& context, const HouseFul
 
 void HouseAdOverlay::DrawCloseControl(engine::DrawContext& context) const {
   house_layout::CloseButton button = house_layout::CloseButtonOf(context.View());
-  float s = house_layout::Scale(context.View());
+  float s = ReferenceScale(context.View());
   Vec2 c = button.center;
   float r = button.radius;
   if (!stage_.CloseButtonVisible()) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/app/Overlay.h"
 #include "sdk/ads/HouseAdStage.h"
-#include "sdk/ads/TextPictures.h"
+#include "sdk/overlay/TextPictures.h"
 
 namespace sdk {
 

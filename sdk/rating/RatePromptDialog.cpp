@@ -7,8 +7,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/DrawContext.h"
-#include "sdk/ads/HouseAdLayout.h"
-#include "sdk/ads/PixelShapes.h"
+#include "sdk/overlay/OverlayPalette.h"
+#include "sdk/overlay/PixelShapes.h"
+#include "sdk/overlay/ReferenceScale.h"
 
 namespace sdk {
 
@@ -17,14 +18,10 @@ using engine::Color;
 using engine::PixelRect;
 using engine::Vec2;
 namespace shapes = pixel_shapes;
+using namespace overlay_palette;
 
-constexpr Color kInk{0.17f, 0.23f, 0.40f, 1};
-constexpr Color kSoftInk{0.36f, 0.43f, 0.62f, 1};
-constexpr Color kPaper{1.0f, 0.97f, 0.91f, 1};
-constexpr Color kSun{1.0f, 0.79f, 0.24f, 1};
 constexpr Color kLeaf{0.33f, 0.78f, 0.42f, 1};
 constexpr Color kSky{0.64f, 0.84f, 1.0f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0.17f, 0.23f, 0.40f, 0.45f};
 
 constexpr Vec2 kCardSize{640, 430};
@@ -48,7 +45,7 @@ Vec2 Middle(const PixelRect& r) {
 }  // namespace
 
 RatePromptLayout RatePromptLayoutOf(const engine::CameraView& view) {
-  float s = house_layout::Scale(view);
+  float s = ReferenceScale(view);
   Vec2 centre = Middle(view.viewport);
   PixelRect card{centre.x - kCardSize.x * s * 0.5f, centre.y - kCardSize.y * s * 0.5f, kCardSize.x * s,
                  kCardSize.y * s};

@@ -3,7 +3,7 @@
 
 #include "engine/app/Overlay.h"
 #include "engine/render/CameraView.h"
-#include "sdk/ads/TextPictures.h"
+#include "sdk/overlay/TextPictures.h"
 
 namespace sdk {
 

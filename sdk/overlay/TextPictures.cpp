@@ -1,4 +1,4 @@
-#include "sdk/ads/TextPictures.h"
+#include "sdk/overlay/TextPictures.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "sdk/ads/PixelShapes.h"
+#include "sdk/overlay/PixelShapes.h"
 
 #include <SDL.h>
 
