@@ -33,7 +33,9 @@ void Drag::OnDragBegin() {
   Notify(ActionDownEvent);
 }
 
-void Drag::OnDragMove() { Notify(ActionMoveEvent); }
+void Drag::OnDragMove() {
+  Notify(ActionMoveEvent);
+}
 
 // The game never hides the pointer, so the release has no cursor to bring back.
 void Drag::OnDragEnd() {
@@ -45,7 +47,9 @@ void Drag::OnDragEnd() {
   Notify(ActionUpEvent);
 }
 
-bool Drag::IsTokenSlip() const { return gameObject().name == "Token Slip"; }
+bool Drag::IsTokenSlip() const {
+  return gameObject().name == "Token Slip";
+}
 
 // The printed number rides one order above its slip.
 void Drag::SetSortingOrders(int slip) const {

@@ -1,6 +1,7 @@
 #include "game/stations/lobby/HighSchool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -46,7 +47,9 @@ constexpr float kSeatedY = -0.33f;
 constexpr int kForms = 10;
 constexpr int kMostForms = 3;
 
-std::string Numbered(std::string_view prefix, int32_t n) { return std::string(prefix) + std::to_string(n); }
+std::string Numbered(std::string_view prefix, int32_t n) {
+  return std::string(prefix) + std::to_string(n);
+}
 
 void SetSpriteOf(engine::GameObject* object, const std::string& resourcePath) {
   if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
@@ -84,23 +87,24 @@ float SittingX() {
 }
 }  // namespace
 
-const StationOutcome& HighSchool::Outcome() const { return station_outcome::kLobby; }
+const StationOutcome& HighSchool::Outcome() const {
+  return station_outcome::kLobby;
+}
 
 const engine::MethodTableBase* HighSchool::Methods() const {
-  static const engine::MethodTable<HighSchool> methods{
-      {{"CharM", &HighSchool::CharM},
-       {"CharterStp", &HighSchool::CharterStp},
-       {"AgainCustomerM", &HighSchool::AgainCustomerM},
-       {"NextBtnAL", &HighSchool::NextBtnAL},
-       {"CameraZoom", &HighSchool::CameraZoom},
-       {"TokenMachine", &HighSchool::TokenMachine},
-       {"SlipD", &HighSchool::SlipD},
-       {"ChartrMAgain", &HighSchool::ChartrMAgain},
-       {"CameraZoomB", &HighSchool::CameraZoomB},
-       {"Charter3M", &HighSchool::Charter3M},
-       {"CharterSeat", &HighSchool::CharterSeat},
-       {"DoorChime", &HighSchool::DoorChime}},
-      LevelOutcome::Methods()};
+  static const engine::MethodTable<HighSchool> methods{{{"CharM", &HighSchool::CharM},
+                                                        {"CharterStp", &HighSchool::CharterStp},
+                                                        {"AgainCustomerM", &HighSchool::AgainCustomerM},
+                                                        {"NextBtnAL", &HighSchool::NextBtnAL},
+                                                        {"CameraZoom", &HighSchool::CameraZoom},
+                                                        {"TokenMachine", &HighSchool::TokenMachine},
+                                                        {"SlipD", &HighSchool::SlipD},
+                                                        {"ChartrMAgain", &HighSchool::ChartrMAgain},
+                                                        {"CameraZoomB", &HighSchool::CameraZoomB},
+                                                        {"Charter3M", &HighSchool::Charter3M},
+                                                        {"CharterSeat", &HighSchool::CharterSeat},
+                                                        {"DoorChime", &HighSchool::DoorChime}},
+                                                       LevelOutcome::Methods()};
   return &methods;
 }
 
@@ -170,7 +174,9 @@ void HighSchool::OpenDoor() {
   CustomerRem = FindNamed(CurrentFigure());
 }
 
-void HighSchool::DoorChime() { PlaySoundOf("DoorSound"); }
+void HighSchool::DoorChime() {
+  PlaySoundOf("DoorSound");
+}
 
 void HighSchool::CharM() {
   motionKit.Moves("Main Camera", 6.75f, 0, 2, 2.5f, kLinear);
@@ -191,13 +197,18 @@ void HighSchool::AgainCustomerM() {
   OpenDoor();
 }
 
-void HighSchool::NextBtnAL() { Next = true; }
+void HighSchool::NextBtnAL() {
+  Next = true;
+}
 
-void HighSchool::CameraZoom() { StartRoutine(ZoomIn()); }
+void HighSchool::CameraZoom() {
+  StartRoutine(ZoomIn());
+}
 
 engine::Routine HighSchool::ZoomIn() {
   co_await engine::WaitSeconds{0.5f};
-  for (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize >= kZoomedIn; camera = MainCamera()) {
+  engine::Camera* camera = MainCamera();
+  while (camera && camera->orthographicSize >= kZoomedIn) {
     ZoomStep(*camera, -kZoomStep, kZoomClimb);
     co_await engine::NextFrame{};
   }
@@ -207,7 +218,6 @@ engine::Routine HighSchool::ZoomIn() {
 }
 
 void HighSchool::DrawOrderValue() {
-  OrderValue.clear();
   std::vector<int32_t> order{0};
   engine::Random& random = engine::GameRandom();
   for (int entry = 1; entry <= kForms; ++entry) {
@@ -215,7 +225,7 @@ void HighSchool::DrawOrderValue() {
     while (std::find(order.begin(), order.end(), form) != order.end()) form = random.RangeInclusive(1, kForms);
     order.push_back(form);
   }
-  OrderValue.insert(OrderValue.end(), order.begin(), order.end());
+  OrderValue = std::move(order);
 }
 
 // Every test draws afresh: one form with probability 1/3, two with 4/9, three with 2/9.
@@ -250,13 +260,18 @@ void HighSchool::SlipD() {
   if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();
 }
 
-void HighSchool::ChartrMAgain() { CameraZoomB(); }
+void HighSchool::ChartrMAgain() {
+  CameraZoomB();
+}
 
-void HighSchool::CameraZoomB() { StartRoutine(ZoomOut()); }
+void HighSchool::CameraZoomB() {
+  StartRoutine(ZoomOut());
+}
 
 engine::Routine HighSchool::ZoomOut() {
   co_await engine::WaitSeconds{0.5f};
-  for (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize <= kZoomedOut; camera = MainCamera()) {
+  engine::Camera* camera = MainCamera();
+  while (camera && camera->orthographicSize <= kZoomedOut) {
     ZoomStep(*camera, kZoomStep, -kZoomClimb);
     co_await engine::NextFrame{};
   }
@@ -276,7 +291,8 @@ void HighSchool::CharterSeat() {
   if (CustomerRem) CustomerRem->SetActive(false);
   PlayTaskCheer();
   if (static_cast<size_t>(SitSpriteChange) < LobbyRoster::CustomerRandNo.size())
-    SetSpriteOf(seated, Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[SitSpriteChange]));
+    SetSpriteOf(seated,
+                Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[SitSpriteChange]));
   CustomerCount = k + 1;
   ++SitSpriteChange;
   if (CharGenerate >= k + 1)
@@ -299,8 +315,12 @@ engine::GameObject* HighSchool::SeatPicture(const std::string& name) {
   return seated;
 }
 
-void HighSchool::downArrow(float pX, float pY) { PlaceGuideArrow(pX, pY); }
+void HighSchool::downArrow(float pX, float pY) {
+  PlaceGuideArrow(pX, pY);
+}
 
-std::string HighSchool::CurrentFigure() const { return Numbered("Char", CustomerCount); }
+std::string HighSchool::CurrentFigure() const {
+  return Numbered("Char", CustomerCount);
+}
 
 }  // namespace game

@@ -20,11 +20,11 @@ class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
 
   // Set in the scene: the character templates. Element 0 is never drawn.
   std::vector<engine::GameObject*> Customers;
-  int32_t CharGenerate = 0;     // N, the level's customers
-  int32_t CustomerCount = 1;    // k, the customer being served; N + 1 once all are seated
-  int32_t SitSpriteChange = 0;  // the roster entry of the customer who sits down next
-  int32_t PressCount = 0;       // forms the current customer asks for
-  int32_t TokenBtnCount = 0;    // token buttons pressed so far for the current customer
+  int32_t CharGenerate = 0;                   // N, the level's customers
+  int32_t CustomerCount = 1;                  // k, the customer being served; N + 1 once all are seated
+  int32_t SitSpriteChange = 0;                // the roster entry of the customer who sits down next
+  int32_t PressCount = 0;                     // forms the current customer asks for
+  int32_t TokenBtnCount = 0;                  // token buttons pressed so far for the current customer
   engine::GameObject* CustomerRem = nullptr;  // the current customer's walking figure
   bool Next = false;                          // "NextBtn" takes a press
 

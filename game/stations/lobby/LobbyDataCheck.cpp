@@ -34,7 +34,8 @@ std::vector<const C*> ComponentsIn(const Roots& roots) {
 std::string TemplateProblem(const engine::GameObject* model) {
   if (!model) return "is empty";
   const engine::GameObject* picture = model->Child(3);
-  if (!picture || !picture->GetComponent<engine::SpriteRenderer>()) return "\"" + model->name + "\" has no picture as its child 3";
+  if (!picture || !picture->GetComponent<engine::SpriteRenderer>())
+    return "\"" + model->name + "\" has no picture as its child 3";
   if (!CharacterNumberOf(model->name))
     return "\"" + model->name + "\" has no character number as the fifth character of its name";
   return {};
@@ -49,10 +50,13 @@ void CheckTemplates(const HighSchool& lobby, std::vector<std::string>& problems)
 void CheckLevels(const Roots& levelSelection, size_t templates, std::vector<std::string>& problems) {
   for (const BtnsLevel* button : ComponentsIn<BtnsLevel>(levelSelection)) {
     if (StationOfLevel(button->unlockMeAt) != BuildIndex::kLobby) continue;
-    if (button->Customer < 1 || static_cast<size_t>(button->Customer) > templates)
-      problems.push_back("level " + std::to_string(button->unlockMeAt) + " asks the lobby for " +
-                         std::to_string(button->Customer) + " customers, but it has " + std::to_string(templates) +
-                         " character templates");
+    const std::string level = "level " + std::to_string(button->unlockMeAt);
+    // Without a customer nobody ever sits down, so "NextBtn" would never come.
+    if (button->Customer < 1)
+      problems.push_back(level + " brings no customers to the lobby");
+    else if (static_cast<size_t>(button->Customer) > templates)
+      problems.push_back(level + " asks the lobby for " + std::to_string(button->Customer) + " customers, but it has " +
+                         std::to_string(templates) + " character templates");
   }
 }
 }  // namespace

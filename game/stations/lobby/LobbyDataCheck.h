@@ -9,8 +9,9 @@
 namespace game {
 
 // What the lobby needs of the scene data before a child can play it: every lobby level of the
-// grid asks for no more customers than there are character templates (element 0 aside), and every
-// template has a picture as its child 3 and a character number as the fifth character of its name.
+// grid brings at least one customer and no more than there are character templates (element 0
+// aside), and every template has a picture as its child 3 and a character number as the fifth
+// character of its name.
 // Each problem is one line naming the level or the template; none when the data is playable.
 std::vector<std::string> LobbyDataProblems(const std::vector<std::unique_ptr<engine::GameObject>>& levelSelection,
                                            const std::vector<std::unique_ptr<engine::GameObject>>& lobby);

@@ -29,7 +29,9 @@ void TokenButton::Update() {
   gameObject().transform.localScale = {restScale_.x * pulse, restScale_.y * pulse, restScale_.z};
 }
 
-void TokenButton::OnPointerDown(const engine::PointerEvent&) { held_ = true; }
+void TokenButton::OnPointerDown(const engine::PointerEvent&) {
+  held_ = true;
+}
 
 // Like any button, a press counts when it is let go over the button.
 void TokenButton::OnPointerUp(const engine::PointerEvent& event) {
@@ -38,7 +40,9 @@ void TokenButton::OnPointerUp(const engine::PointerEvent& event) {
   if (engine::Button* button = PressTarget(); clicked && button) button->Click();
 }
 
-engine::Button* TokenButton::PressTarget() const { return gameObject().GetComponent<engine::Button>(); }
+engine::Button* TokenButton::PressTarget() const {
+  return gameObject().GetComponent<engine::Button>();
+}
 
 bool TokenButton::Contains(engine::Vec2 world) const {
   const auto* area = gameObject().GetComponent<engine::BoxArea>();

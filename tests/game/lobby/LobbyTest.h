@@ -87,7 +87,9 @@ class LobbyTest : public testing::Test {
     for (int n : pressed) harness->TapObject("Btn" + std::to_string(n));
     return pressed;
   }
-  void UntilSlipReady() { RunUntil([this] { return SlipDraggable(); }, "the slip printed and draggable"); }
+  void UntilSlipReady() {
+    RunUntil([this] { return SlipDraggable(); }, "the slip printed and draggable");
+  }
   void DeliverSlip() { harness->Drag("Token Slip", {9.2f, 0.3f}); }
   // One customer from arriving at the machine to sitting down; gives the forms pressed.
   std::vector<int> ServeCustomer() {

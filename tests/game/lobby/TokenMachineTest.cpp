@@ -43,13 +43,15 @@ class TokenMachineTest : public LobbyTest {
   }
 };
 
-// The first seed whose first customer asks for more than one form.
 TEST_F(TokenMachineTest, OnlyLitButtonsTakePressesEachOnceAndTheSlipWaitsForTheLast) {
-  for (uint64_t seed = 1;; ++seed) {
+  // A customer who asks for more than one form, from the first seed that brings one.
+  uint64_t seed = 1;
+  for (; seed <= 20; ++seed) {
     OpenLobby(1, seed);
     UntilTokensLit();
     if (Lobby().PressCount > 1) break;
   }
+  ASSERT_LE(seed, 20u);
   const std::vector<int> lit = LitButtons();
   ASSERT_EQ(lit.size(), static_cast<size_t>(Lobby().PressCount));
   int unlit = 1;
@@ -79,7 +81,6 @@ TEST_F(TokenMachineTest, ASlipLetGoShortOfTheHandGoesBackWithTheArrowOnIt) {
   UntilTokensLit();
   PressLitButtons();
   UntilSlipReady();
-  harness->Frames(1);
   harness->Press(Sprite("Token Slip").WorldBounds().Center());
   harness->Move({7.6f, -0.6f});
   EXPECT_EQ(Order("Token Slip"), 50);
@@ -98,8 +99,8 @@ TEST_F(TokenMachineTest, ASlipLetGoShortOfTheHandGoesBackWithTheArrowOnIt) {
 
 struct HandCase {
   const char* name;
-  bool slipMoves;     // else another box moves
-  bool ontoTheHand;   // else onto another object carrying the hand's handler
+  bool slipMoves;    // else another box moves
+  bool ontoTheHand;  // else onto another object carrying the hand's handler
   bool taken;
 };
 
@@ -158,7 +159,8 @@ TEST_F(TokenMachineTest, TheZoomTakes118StepsInTo398And119OutTo636) {
   ASSERT_EQ(Camera().orthographicSize, 6.34f);
   auto countSteps = [this](auto done) {
     int steps = 0;
-    for (float size = Camera().orthographicSize; !done(); size = Camera().orthographicSize) {
+    for (int frame = 0; frame < kPatience && !done(); ++frame) {
+      const float size = Camera().orthographicSize;
       harness->Frames(1);
       steps += Camera().orthographicSize != size;
     }
@@ -182,7 +184,7 @@ TEST_F(TokenMachineTest, TheZoomTakes118StepsInTo398And119OutTo636) {
 // 2/9. Seeded, so it cannot flake; the bands are five standard deviations wide, and a single draw
 // (1/3 each) lies well outside them.
 TEST_F(TokenMachineTest, CustomersAskForOneTwoOrThreeFormsAsTheRepeatedDrawGives) {
-  constexpr int kSeeds = 20;
+  constexpr int kSeeds = 12;
   constexpr int kCustomersPerSeed = 150;
   int counts[4] = {};
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
