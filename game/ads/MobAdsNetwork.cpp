@@ -129,8 +129,8 @@ void MobAdsNetwork::InitializeAds() {
 }
 
 void MobAdsNetwork::RequestAllAds() {
-  RequestBanner();
-  RequestCustomBanner();
+  RequestBanner(StandardBanner());
+  RequestBanner(CustomBanner());
   for (int slot = 1; slot <= 3; ++slot) RequestInterstitial(slot);
   LoadRewardedAd();
 }
@@ -152,42 +152,57 @@ void MobAdsNetwork::ConsentGathered(std::optional<std::string> error) {
   if (_consentController->CanRequestAds()) InitializeAds();
 }
 
-// ----- Banner
+// ----- Banners: the standard one and the medium-rectangle custom one behave alike.
 
-void MobAdsNetwork::RequestBanner() {
-  if (!network_) return;
-  DestroyAd(bannerView);
+MobAdsNetwork::BannerSlot MobAdsNetwork::StandardBanner() {
   sdk::AdSize size = _bannerType == AdSizes::SmartBanner ? sdk::AdSize::SmartBanner : sdk::AdSize::Banner;
-  bannerView = network_->CreateBanner(AdUnit_Banner, size, _bannerPosition);
-  bannerView->SetLoadedHandler([this] { BannerAdLoaded(); });
-  bannerView->Load(NewRequest());
+  return {bannerView, statusOfBanner, AdUnit_Banner, size, _bannerPosition, "ShowBanner", "HideBanner",
+          "BannerAdLoaded"};
 }
 
-void MobAdsNetwork::BannerAdLoaded() {
-  if (statusOfBanner == BannerStatus::Hide)
-    bannerView->Hide();
+MobAdsNetwork::BannerSlot MobAdsNetwork::CustomBanner() {
+  return {customBannerView, statusOfCustomBanner, AdUnit_Custom_Banner, sdk::AdSize::MediumRectangle,
+          _customBannerPosition, "ShowCustomBanner", "HideCustomBanner", "CustomBannerAdLoaded"};
+}
+
+void MobAdsNetwork::RequestBanner(BannerSlot slot) {
+  if (!network_) return;
+  DestroyAd(slot.view);
+  slot.view = network_->CreateBanner(slot.unit, slot.size, slot.position);
+  bool custom = &slot.view == &customBannerView;
+  slot.view->SetLoadedHandler([this, custom] { BannerLoaded(custom ? CustomBanner() : StandardBanner()); });
+  slot.view->Load(NewRequest());
+}
+
+void MobAdsNetwork::BannerLoaded(BannerSlot slot) {
+  if (slot.status == BannerStatus::Hide)
+    slot.view->Hide();
   else
-    ShowBannerFor({{"from", "BannerAdLoaded"}});
+    Show(slot, {{"from", slot.loadedHandler}});
 }
 
-void MobAdsNetwork::ShowBanner() {
-  ShowBannerFor(nlohmann::json::object());
-}
-
-void MobAdsNetwork::ShowBannerFor(nlohmann::json asker) {
-  Note("ShowBanner", std::move(asker));
-  statusOfBanner = BannerStatus::Show;
-  if (bannerView)
-    bannerView->Show();
+void MobAdsNetwork::Show(BannerSlot slot, nlohmann::json asker) {
+  Note(slot.showCall, std::move(asker));
+  slot.status = BannerStatus::Show;
+  if (slot.view)
+    slot.view->Show();
   else
-    RequestBanner();
+    RequestBanner(slot);
 }
 
-void MobAdsNetwork::HideBanner() {
-  Note("HideBanner");
-  statusOfBanner = BannerStatus::Hide;
-  if (bannerView) bannerView->Hide();
+void MobAdsNetwork::Hide(BannerSlot slot) {
+  Note(slot.hideCall);
+  slot.status = BannerStatus::Hide;
+  if (slot.view) slot.view->Hide();
 }
+
+void MobAdsNetwork::ShowBanner() { Show(StandardBanner(), nlohmann::json::object()); }
+
+void MobAdsNetwork::HideBanner() { Hide(StandardBanner()); }
+
+void MobAdsNetwork::ShowCustomBanner() { Show(CustomBanner(), nlohmann::json::object()); }
+
+void MobAdsNetwork::HideCustomBanner() { Hide(CustomBanner()); }
 
 void MobAdsNetwork::RemoveBanner() {
   Note("RemoveBanner");
@@ -198,42 +213,6 @@ void MobAdsNetwork::RemoveBanner() {
     engine::Log::Info(e.what());
   }
   bannerView.reset();
-}
-
-// ----- Custom banner
-
-void MobAdsNetwork::RequestCustomBanner() {
-  if (!network_) return;
-  DestroyAd(customBannerView);
-  customBannerView = network_->CreateBanner(AdUnit_Custom_Banner, sdk::AdSize::MediumRectangle, _customBannerPosition);
-  customBannerView->SetLoadedHandler([this] { CustomBannerAdLoaded(); });
-  customBannerView->Load(NewRequest());
-}
-
-void MobAdsNetwork::CustomBannerAdLoaded() {
-  if (statusOfCustomBanner == BannerStatus::Hide)
-    customBannerView->Hide();
-  else
-    ShowCustomBannerFor({{"from", "CustomBannerAdLoaded"}});
-}
-
-void MobAdsNetwork::ShowCustomBanner() {
-  ShowCustomBannerFor(nlohmann::json::object());
-}
-
-void MobAdsNetwork::ShowCustomBannerFor(nlohmann::json asker) {
-  Note("ShowCustomBanner", std::move(asker));
-  statusOfCustomBanner = BannerStatus::Show;
-  if (customBannerView)
-    customBannerView->Show();
-  else
-    RequestCustomBanner();
-}
-
-void MobAdsNetwork::HideCustomBanner() {
-  Note("HideCustomBanner");
-  statusOfCustomBanner = BannerStatus::Hide;
-  if (customBannerView) customBannerView->Hide();
 }
 
 // ----- Interstitials

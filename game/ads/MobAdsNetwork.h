@@ -96,13 +96,24 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   }};
 
   void RequestAllAds();
-  void RequestBanner();
-  void BannerAdLoaded();
-  // ShowBanner, recorded with who asked when it is not a caller but the loaded handler.
-  void ShowBannerFor(nlohmann::json asker);
-  void RequestCustomBanner();
-  void CustomBannerAdLoaded();
-  void ShowCustomBannerFor(nlohmann::json asker);
+  // One of the two banners: its view, the status asked for it, and how it is requested and recorded.
+  struct BannerSlot {
+    std::unique_ptr<sdk::BannerView>& view;
+    BannerStatus& status;
+    const std::string& unit;
+    sdk::AdSize size;
+    sdk::AdPosition position;
+    std::string_view showCall;
+    std::string_view hideCall;
+    std::string_view loadedHandler;
+  };
+  BannerSlot StandardBanner();
+  BannerSlot CustomBanner();
+  void RequestBanner(BannerSlot slot);
+  void BannerLoaded(BannerSlot slot);
+  // A show is recorded with who asked when it is not a caller but the loaded handler.
+  void Show(BannerSlot slot, nlohmann::json asker);
+  void Hide(BannerSlot slot);
   void RequestInterstitial(int slot);
   void InterstitialLoaded(int slot, std::unique_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error);
   void LoadRewardedAd();
