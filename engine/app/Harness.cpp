@@ -182,7 +182,7 @@ nlohmann::json Harness::SceneReport() const {
 }
 
 bool Harness::Screenshot(const std::filesystem::path& file) {
-  runtime_->Draw();
+  runtime_->Draw(true);
   Renderer* renderer = runtime_->GetRenderer();
   return renderer && renderer->SaveScreenshot(file);
 }

@@ -51,6 +51,7 @@ CameraView Runtime::View() const {
 }
 
 void Runtime::Frame(float realStep) {
+  loadedThisFrame_ = false;
   overlays_.Tick(realStep, input_, View());
   if (held_ || overlays_.HoldsGame()) return;
   StepGame(realStep);
@@ -67,14 +68,17 @@ void Runtime::StepGame(float realStep) {
   tweens_.Advance(clock_.DeltaTime());
   delayedCalls_.RunDue(clock_);
   scene_.FlushDestroyed();
+  bool pending = scenes_.HasPendingLoad();
   if (!scenes_.ApplyPendingLoad()) hadError_ = true;
+  loadedThisFrame_ = pending && !scenes_.HasPendingLoad();
 }
 
-void Runtime::Draw() {
-  if (!renderer_) return;
+bool Runtime::Draw(bool always) {
+  if (!renderer_ || (loadedThisFrame_ && !always)) return false;
   renderer_->DrawFrame(scene_);
   DrawContext context = renderer_->Context();
   overlays_.Draw(context);
+  return true;
 }
 
 }  // namespace engine

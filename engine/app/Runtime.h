@@ -50,8 +50,10 @@ class Runtime {
 
   // One frame of the game, in the engine's fixed order. Not drawn.
   void Frame(float realStep);
-  // Draws the current frame (scene, canvases, overlays).
-  void Draw();
+  // Draws the current frame (scene, canvases, overlays). A scene loaded at the end of this frame has
+  // not set itself up yet (its behaviours start next frame), so that frame is not drawn and the
+  // screen keeps the last one; false then. Screenshots pass `always`.
+  bool Draw(bool always = false);
 
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
@@ -98,6 +100,7 @@ class Runtime {
   OverlayHost overlays_;
   bool held_ = false;
   bool hadError_ = false;
+  bool loadedThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -50,8 +50,7 @@ class WindowSession {
       float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       game_.Frame(step);
-      game_.Draw();
-      SDL_RenderPresent(renderer_);
+      if (game_.Draw()) SDL_RenderPresent(renderer_);
     }
   }
 

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/AutomationHooks.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/shell/SceneRouting.h"
+#include "sdk/ads/HouseAdLayout.h"
+#include "tests/game/shell/MenuTest.h"
+
+// Whole levels played as a child plays them: from a fresh data folder, through the real scenes,
+// with taps and drags only.
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::BuildIndex;
+using nlohmann::json;
+
+// The lobby's customer asks for three forms with this seed, so the press order can differ from the
+// order the buttons lit in.
+constexpr uint64_t kSeed = 6;
+constexpr int kPatience = 60 * 60;  // frames: far longer than any step of a level takes
+constexpr char kMissingCounter[] = "No scene with build index 3 in the build list";
+
+class PlaythroughTest : public menutest::MenuTest {
+ protected:
+  // A start of the game on this data folder, opening on the main menu.
+  void StartGame() {
+    NewProcess();
+    harness->Game().GetRandom().Seed(kSeed);
+    harness->LoadBuildIndex(BuildIndex::kMainMenu);
+  }
+
+  // Frames until the condition holds, at most `limit`.
+  testing::AssertionResult RunUntil(const std::function<bool()>& condition, const std::string& what,
+                                    int limit = kPatience) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (condition()) return testing::AssertionSuccess();
+      harness->Frames(1);
+    }
+    return testing::AssertionFailure() << "never happened: " << what;
+  }
+  // Frames until that scene has opened and run its first frame (the frame of the load draws it
+  // before its behaviours start).
+  testing::AssertionResult UntilScene(int buildIndex) {
+    testing::AssertionResult opened =
+        RunUntil([&] { return harness->BuildIndex() == buildIndex; }, "scene " + std::to_string(buildIndex));
+    harness->Frames(1);
+    return opened;
+  }
+
+  std::string Picture(const std::string& name) const {
+    const auto* sprite = Object(name).GetComponent<engine::SpriteRenderer>();
+    return sprite && sprite->sprite ? sprite->sprite->ResourcePath() : "";
+  }
+  std::string Caption(const std::string& name) const { return Object(name).GetComponent<engine::Text>()->text; }
+
+  // The token buttons showing their lit picture, by number.
+  std::vector<int> LitTokenButtons() const {
+    std::vector<int> lit;
+    for (int n = 1; n <= 10; ++n)
+      if (Picture("Btn" + std::to_string(n)) == "HighSchool/BtnLit" + std::to_string(n)) lit.push_back(n);
+    return lit;
+  }
+
+  static bool InterstitialOnScreen() {
+    const sdk::HouseFullScreenAd* ad = sdk::HouseAds::Current()->Stage().Showing();
+    return ad && ad->format == sdk::FullScreenFormat::Interstitial;
+  }
+  // Waits out the countdown and taps the ad's close button; the game stands still meanwhile.
+  void CloseInterstitial() {
+    const uint64_t heldAt = harness->FrameCount();
+    const int scene = harness->BuildIndex();
+    ASSERT_TRUE(RunUntil([] { return sdk::HouseAds::Current()->Stage().CloseButtonVisible(); }, "the close button"));
+    EXPECT_EQ(harness->FrameCount(), heldAt) << "the game waits behind the ad";
+    EXPECT_EQ(harness->BuildIndex(), scene);
+    engine::CameraView view = harness->Game().GetRenderer()->MainView();
+    harness->Tap(view.PixelToWorld(sdk::house_layout::CloseButtonOf(view).center));
+    EXPECT_FALSE(InterstitialOnScreen());
+  }
+
+  static json Globals() { return (*engine::FindAutomationReport("globals"))(); }
+
+  // The voices sounding the background tune.
+  std::vector<engine::VoiceId> TuneVoices() {
+    std::vector<engine::VoiceId> voices;
+    auto& audio = static_cast<engine::SilentAudioDevice&>(harness->Game().GetAudio());
+    for (const auto& [id, voice] : audio.Voices())
+      if (voice.clip->Name() == "BgMusic") voices.push_back(id);
+    return voices;
+  }
+  long ActiveObjectsNamed(const std::string& name) const {
+    json objects = harness->SceneReport()["objects"];
+    return std::count(objects.begin(), objects.end(), name);
+  }
+};
+
+TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheOneCustomerLobbyToTheMissingCounterDesk) {
+  StartGame();
+  harness->Frames(1);
+  EXPECT_TRUE(Shown("PolicyCard"));
+  EXPECT_TRUE(Pressable("StartPolicyBtn"));
+  EXPECT_TRUE(AdEvents().empty()) << "nothing of advertising before Start";
+  ASSERT_TRUE(harness->TapObject("StartPolicyBtn"));
+  EXPECT_FALSE(Shown("PolicyPanel"));
+  EXPECT_EQ(Settings().GetInt("PolicyOff"), 100);
+  EXPECT_EQ(Settings().GetInt("ConsentSet"), 1);
+  EXPECT_EQ(AdCalls("InitializeAds").size(), 1u);
+
+  // The menu: the play button takes a press once the title has dropped into place.
+  ASSERT_TRUE(RunUntil([this] { return Pressable("PlayBtn"); }, "the play button pressable"));
+  EXPECT_FLOAT_EQ(Object("Title").transform.localPosition.y, 1.2f);
+  ASSERT_TRUE(harness->TapObject("PlayBtn"));
+
+  ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
+  EXPECT_TRUE(Shown("LoadingText"));
+  EXPECT_EQ(Caption("LoadingText"), "Loading...");
+  EXPECT_FALSE(Shown("AdsLoadingText"));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+  EXPECT_TRUE(AdCalls("ShowInterstitial").empty()) << "no interstitial on the way from Play";
+
+  // The grid of a fresh install.
+  for (int level = 1; level <= 50; ++level)
+    EXPECT_EQ(Pressable("Level" + std::to_string(level)), level == 1) << "level " << level;
+  ASSERT_TRUE(harness->TapObject("Level1"));
+  const float barAtPress = Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x;
+  harness->Frames(30);
+  EXPECT_GT(Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x, barAtPress);
+  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the interstitial over the loading bar"));
+  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLevelSelection);
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  ASSERT_TRUE(UntilScene(BuildIndex::kLobby));
+  EXPECT_EQ(AdCalls("ShowInterstitial").size(), 1u);
+
+  // The lobby's one customer: tokens for the lit forms, the slip into the hand, the seat.
+  ASSERT_TRUE(RunUntil([this] { return !LitTokenButtons().empty(); }, "lit token buttons"));
+  const std::vector<int> lit = LitTokenButtons();
+  ASSERT_EQ(lit.size(), 3u) << "the seed's customer asks for three forms";
+  const std::vector<int> pressed(lit.rbegin(), lit.rend());
+  for (int n : pressed) ASSERT_TRUE(harness->TapObject("Btn" + std::to_string(n)));
+  harness->Frames(1);
+  EXPECT_TRUE(LitTokenButtons().empty()) << "a pressed button goes dark";
+
+  ASSERT_TRUE(RunUntil([this] { return Object("Arrow").GetComponent<engine::SpriteRenderer>()->tint.a == 1; },
+                       "the guide arrow at the printed slip"));
+  ASSERT_TRUE(harness->Drag("Token Slip", Object("F_Hand").transform.Position().xy()));
+  ASSERT_TRUE(RunUntil([this] { return Picture("StandChartr1") == "HighSchool/Characters/Sitting Pose/Sit1"; },
+                       "the customer seated"));
+  EXPECT_EQ(Object("StandChartr1").Parent(), &Object("MyCustomers"));
+  EXPECT_FALSE(Shown("Char1")) << "the walking figure is put away";
+
+  // NextBtn bounces into the corner; a press counts once it has come to rest there.
+  engine::Vec3 last = Object("NextBtn").transform.localPosition;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const engine::Vec3 now = Object("NextBtn").transform.localPosition;
+        const bool resting = now == last && std::abs(now.x - 7.27f) < 1e-4f && std::abs(now.y + 5.05f) < 1e-4f;
+        last = now;
+        return resting;
+      },
+      "NextBtn at rest in the corner"));
+  ASSERT_TRUE(harness->TapObject("NextBtn"));
+
+  // The loading screen towards the counter desk, which this build does not have yet.
+  ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
+  EXPECT_TRUE(Shown("AdsLoadingText"));
+  EXPECT_EQ(Caption("AdsLoadingText"), "Loading... an ad may come first");
+  EXPECT_FALSE(Shown("LoadingText"));
+  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the loading screen's interstitial"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  ASSERT_TRUE(RunUntil([this] { return LogCount(kMissingCounter) > 0; }, "the request for the counter desk"));
+  harness->Seconds(1);
+  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLoading) << "the loading screen stays up";
+  EXPECT_EQ(LogCount(kMissingCounter), 1);
+  EXPECT_EQ(AdCalls("ShowInterstitial").size(), 2u) << "one from the grid, one from this pass";
+
+  const json globals = Globals();
+  EXPECT_EQ(globals["HighSchool.CustomerRandNo"], json::array({1}));
+  EXPECT_EQ(globals["HighSchool.AllCustomers"], (json{{"1", pressed}}));
+}
+
+TEST_F(PlaythroughTest, ASecondStartSkipsTheGateAndTheBackKeyLeadsFromTheGridToTheMenuUnderOneTune) {
+  StartGame();
+  harness->Frames(1);
+  ASSERT_TRUE(harness->TapObject("StartPolicyBtn"));
+
+  StartGame();
+  EXPECT_FALSE(Shown("PolicyCard")) << "no gate content, not even in the first frame drawn";
+  EXPECT_FALSE(Shown("PolicyBackdrop"));
+  harness->Seconds(3.5f);
+  EXPECT_FALSE(Shown("PolicyPanel"));
+  EXPECT_EQ(AdCalls("InitializeAds"), std::vector<uint64_t>{1}) << "set up without asking";
+  // 3 s after the menu's first frame; the float clock gets there in frame 182.
+  EXPECT_EQ(BannerRequests(), std::vector<uint64_t>{182});
+  const std::vector<engine::VoiceId> tune = TuneVoices();
+  ASSERT_EQ(tune.size(), 1u);
+
+  ASSERT_TRUE(harness->TapObject("PlayBtn"));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+  EXPECT_EQ(TuneVoices(), tune);
+  harness->KeyBack();
+  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kMainMenu);
+
+  harness->Seconds(2);
+  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kMainMenu);
+  EXPECT_FALSE(Shown("ExitPopBg")) << "the press that left the grid does not ask to leave the game";
+  EXPECT_EQ(ActiveObjectsNamed("BgSound"), 1);
+  EXPECT_EQ(TuneVoices(), tune) << "the same voice, neither doubled nor started again";
+  EXPECT_EQ(AdCalls("InitializeAds").size(), 1u);
+}
+
+// ----- The same first start through the real executable and its automation interface.
+
+// The game built beside this test: build/<preset>/tests/e2e_tests next to build/<preset>/busyoffice.
+fs::path GameExecutable() {
+  std::error_code ec;
+  fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "busyoffice";
+  if (!ec && fs::exists(beside)) return beside;
+  return fs::path(BUSY_TEST_FIXTURES) / "../../build/default/busyoffice";
+}
+
+fs::path FirstLevelScript() {
+  return fs::path(BUSY_TEST_FIXTURES) / "../e2e/scripts/first-level.txt";
+}
+
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
+
+// The script's command lines: not blank, not only a comment.
+size_t CommandCount(const fs::path& script) {
+  std::ifstream in(script);
+  size_t count = 0;
+  for (std::string line; std::getline(in, line);) {
+    size_t first = line.find_first_not_of(" \t\r");
+    count += first != std::string::npos && line[first] != '#';
+  }
+  return count;
+}
+
+struct ScriptRun {
+  int status = -1;
+  std::vector<std::string> lines;  // standard output
+};
+
+ScriptRun RunScript(const fs::path& script, const fs::path& dataDir) {
+  std::string command = Quoted(GameExecutable()) + " --headless --no-draw --seed " + std::to_string(kSeed) +
+                        " --net on --data-dir " + Quoted(dataDir) + " --script " + Quoted(script) + " 2>/dev/null";
+  ScriptRun run;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return run;
+  std::string text;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, out)) text += buffer;
+  int status = pclose(out);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(PlaythroughScriptTest, TheRealGamePlaysTheFirstLevelScriptAnsweringEveryLineWithoutAnError) {
+  ASSERT_TRUE(fs::exists(GameExecutable())) << GameExecutable() << " is not built";
+  const fs::path dataDir = fs::temp_directory_path() / ("busyoffice-e2e-" + std::to_string(std::random_device()()));
+  fs::create_directories(dataDir);
+  ScriptRun run = RunScript(FirstLevelScript(), dataDir);
+  fs::remove_all(dataDir);
+
+  EXPECT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), CommandCount(FirstLevelScript())) << "one answer a command";
+  json lastFrames, lastGlobals;
+  for (const std::string& line : run.lines) {
+    json answer = json::parse(line, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << line;
+    EXPECT_FALSE(answer.contains("error")) << line;
+    if (answer.contains("frame")) lastFrames = answer;
+    if (answer.contains("globals")) lastGlobals = answer["globals"];
+  }
+  EXPECT_EQ(lastFrames["scene"], BuildIndex::kLoading) << "on the way to the counter desk";
+  EXPECT_EQ(lastGlobals["HighSchool.CustomerRandNo"], json::array({1}));
+  EXPECT_EQ(lastGlobals["HighSchool.AllCustomers"]["1"].size(), 3u) << "every form of the seed's customer";
+}
+
+}  // namespace
