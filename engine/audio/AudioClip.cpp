@@ -38,7 +38,7 @@ class WavReader {
       Fail("not a WAV file");
     for (uint64_t at = 12; at + 8 <= size_;) {
       unsigned char chunk[8];
-      ReadAt(at, chunk, sizeof chunk);
+      if (!ReadAt(at, chunk, sizeof chunk)) Fail("truncated (the file changed while it was read)");
       uint64_t body = at + 8, bytes = LittleEndian(chunk + 4, 4);
       if (body + bytes > size_) Fail("truncated (a chunk runs past the end of the file)");
       if (Tagged(chunk, "fmt ")) format_ = ReadFormat(body, bytes);

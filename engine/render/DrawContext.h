@@ -21,6 +21,7 @@ struct OwnedTexture {
   OwnedTexture() = default;
   OwnedTexture(SDL_Texture* t, int w, int h) : texture(t), width(w), height(h) {}
   OwnedTexture(const OwnedTexture&) = delete;
+  OwnedTexture& operator=(const OwnedTexture&) = delete;
   ~OwnedTexture() {
     if (texture) SDL_DestroyTexture(texture);
   }

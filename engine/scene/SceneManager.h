@@ -44,7 +44,6 @@ class SceneManager {
   std::map<int, std::filesystem::path> buildList_;
   int buildIndex_ = -1;
   std::optional<Pending> pending_;
-  bool pendingIsMissing_ = false;
   std::vector<std::function<void(int)>> listeners_;
 };
 

@@ -13,6 +13,7 @@ class RoutineScheduler {
  public:
   RoutineScheduler() = default;
   RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
 
   // Runs the routine up to its first wait, then keeps it until it finishes or is stopped.
