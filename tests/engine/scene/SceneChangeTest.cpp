@@ -138,5 +138,20 @@ TEST_F(SceneChangeTest, ABackKeyHeldAcrossALoadCountsInTheNewSceneOnlyOnceReleas
                                    "Room2 back pressed", "Room2 back held"));
 }
 
+// The frame that carries out a load ends before the new scene's behaviours start: drawing it would
+// show the scene as its file has it (every level button locked, say) for one frame.
+TEST_F(SceneChangeTest, TheFrameThatLoadsASceneIsNotDrawnButTheNextOneIs) {
+  game->Frames(1);
+  EXPECT_TRUE(game->Game().Draw());
+  Scenes().LoadScene(1);
+  Step();
+  ASSERT_EQ(game->BuildIndex(), 1);
+  EXPECT_FALSE(game->Game().Draw());
+  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("Room2 Start")));
+  Step();
+  EXPECT_THAT(journal, ::testing::Contains("Room2 Start"));
+  EXPECT_TRUE(game->Game().Draw());
+}
+
 }  // namespace
 }  // namespace engine
