@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameProcess.h"
+
 #include "engine/app/AutomationHooks.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -226,20 +228,8 @@ TEST_F(PlaythroughTest, ASecondStartSkipsTheGateAndTheBackKeyLeadsFromTheGridToT
 
 // ----- The same first start through the real executable and its automation interface.
 
-// The game built beside this test: build/<preset>/tests/e2e_tests next to build/<preset>/busyoffice.
-fs::path GameExecutable() {
-  std::error_code ec;
-  fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "busyoffice";
-  if (!ec && fs::exists(beside)) return beside;
-  return fs::path(BUSY_TEST_FIXTURES) / "../../build/default/busyoffice";
-}
-
 fs::path FirstLevelScript() {
   return fs::path(BUSY_TEST_FIXTURES) / "../e2e/scripts/first-level.txt";
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
 }
 
 // The script's command lines: not blank, not only a comment.
@@ -253,32 +243,20 @@ size_t CommandCount(const fs::path& script) {
   return count;
 }
 
-struct ScriptRun {
-  int status = -1;
-  std::vector<std::string> lines;  // standard output
-};
+using test_support::GameExecutable;
+using test_support::Quoted;
 
-ScriptRun RunScript(const fs::path& script, const fs::path& dataDir) {
+test_support::ProcessOutput RunScript(const fs::path& script, const fs::path& dataDir) {
   std::string command = Quoted(GameExecutable()) + " --headless --no-draw --seed " + std::to_string(kSeed) +
                         " --net on --data-dir " + Quoted(dataDir) + " --script " + Quoted(script) + " 2>/dev/null";
-  ScriptRun run;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  std::string text;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, out)) text += buffer;
-  int status = pclose(out);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
+  return test_support::RunCommand(command);
 }
 
 TEST(PlaythroughScriptTest, TheRealGamePlaysTheFirstLevelScriptAnsweringEveryLineWithoutAnError) {
   ASSERT_TRUE(fs::exists(GameExecutable())) << GameExecutable() << " is not built";
   const fs::path dataDir = fs::temp_directory_path() / ("busyoffice-e2e-" + std::to_string(std::random_device()()));
   fs::create_directories(dataDir);
-  ScriptRun run = RunScript(FirstLevelScript(), dataDir);
+  test_support::ProcessOutput run = RunScript(FirstLevelScript(), dataDir);
   fs::remove_all(dataDir);
 
   EXPECT_EQ(run.status, 0);

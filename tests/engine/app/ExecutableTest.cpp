@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameProcess.h"
+
 // The automation interface as outside checks see it: the real executable, run as a separate process.
 
 namespace {
@@ -19,17 +21,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-// The game built beside this test: build/<preset>/tests/engine_tests next to build/<preset>/busyoffice.
-fs::path GameExecutable() {
-  std::error_code ec;
-  fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "busyoffice";
-  if (!ec && fs::exists(beside)) return beside;
-  return fs::path(BUSY_TEST_FIXTURES) / "../../build/default/busyoffice";
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
+using test_support::GameExecutable;
+using test_support::Quoted;
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -62,17 +55,8 @@ class ExecutableTest : public ::testing::Test {
     std::string command = Quoted(GameExecutable()) + " --headless --data-dir " + Quoted(dir_ / "data") +
                           " --scene-file " + Quoted(sceneFile) + " --script " + Quoted(Write("script.txt", script)) +
                           " 2>" + Quoted(dir_ / "stderr.txt");
-    Outcome run;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return run;
-    std::string text;
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, out)) text += buffer;
-    int status = pclose(out);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    run.errors = ReadText(dir_ / "stderr.txt");
+    test_support::ProcessOutput output = test_support::RunCommand(command);
+    Outcome run{output.status, output.lines, ReadText(dir_ / "stderr.txt")};
     return run;
   }
 
