@@ -97,14 +97,6 @@ class PlaythroughTest : public menutest::MenuTest {
 
   static json Globals() { return (*engine::FindAutomationReport("globals"))(); }
 
-  // The voices sounding the background tune.
-  std::vector<engine::VoiceId> TuneVoices() {
-    std::vector<engine::VoiceId> voices;
-    auto& audio = static_cast<engine::SilentAudioDevice&>(harness->Game().GetAudio());
-    for (const auto& [id, voice] : audio.Voices())
-      if (voice.clip->Name() == "BgMusic") voices.push_back(id);
-    return voices;
-  }
   long ActiveObjectsNamed(const std::string& name) const {
     json objects = harness->SceneReport()["objects"];
     return std::count(objects.begin(), objects.end(), name);

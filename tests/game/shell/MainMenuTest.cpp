@@ -19,14 +19,6 @@ class MainMenuTest : public MenuTest {
   bool MusicPlaying() const { return Object("BgSound").GetComponent<engine::AudioSource>()->IsPlaying(); }
   std::string SoundPicture() const { return Object("SoundBtn").GetComponent<engine::Image>()->sprite->ResourcePath(); }
 
-  // The voices sounding the background tune.
-  std::vector<engine::VoiceId> TuneVoices() {
-    std::vector<engine::VoiceId> voices;
-    auto& audio = static_cast<engine::SilentAudioDevice&>(harness->Game().GetAudio());
-    for (const auto& [id, voice] : audio.Voices())
-      if (voice.clip->Name() == "BgMusic") voices.push_back(id);
-    return voices;
-  }
 
   int FramesUntilScene(int buildIndex, int limit) {
     for (int frame = 1; frame <= limit; ++frame) {

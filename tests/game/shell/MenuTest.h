@@ -13,6 +13,7 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/ui/Button.h"
 #include "game/RegisterGame.h"
 #include "game/ads/AdsConsent.h"
@@ -118,10 +119,20 @@ class MenuTest : public testing::Test {
     return flags;
   }
 
+  // The voices sounding the background tune.
+  std::vector<engine::VoiceId> TuneVoices() {
+    std::vector<engine::VoiceId> voices;
+    auto& audio = static_cast<engine::SilentAudioDevice&>(harness->Game().GetAudio());
+    for (const auto& [id, voice] : audio.Voices())
+      if (voice.clip->Name() == "BgMusic") voices.push_back(id);
+    return voices;
+  }
+
   std::unique_ptr<engine::Harness> harness;
 
  private:
   std::filesystem::path dataDir_;
+
 };
 
 }  // namespace menutest
