@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/ads/AdSizes.h"
 #include "game/ads/BannerStatus.h"
+#include "sdk/ads/TestAdUnits.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/ConsentService.h"
 
@@ -36,12 +37,12 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   sdk::AdPosition _customBannerPosition = sdk::AdPosition::Top;
   BannerStatus statusOfCustomBanner = BannerStatus::Show;
   // The network's published test units until the scene sets the game's own.
-  std::string AdUnit_Banner = "ca-app-pub-3940256099942544/6300978111";
-  std::string AdUnit_Custom_Banner = "ca-app-pub-3940256099942544/6300978111";
-  std::string AdUnit_Interstitial1 = "ca-app-pub-3940256099942544/1033173712";
-  std::string AdUnit_Interstitial2 = "ca-app-pub-3940256099942544/1033173712";
-  std::string AdUnit_Interstitial3 = "ca-app-pub-3940256099942544/1033173712";
-  std::string AdUnit_Rewarded = "ca-app-pub-3940256099942544/5224354917";
+  std::string AdUnit_Banner = sdk::kTestBannerUnit;
+  std::string AdUnit_Custom_Banner = sdk::kTestBannerUnit;
+  std::string AdUnit_Interstitial1 = sdk::kTestInterstitialUnit;
+  std::string AdUnit_Interstitial2 = sdk::kTestInterstitialUnit;
+  std::string AdUnit_Interstitial3 = sdk::kTestInterstitialUnit;
+  std::string AdUnit_Rewarded = sdk::kTestRewardedUnit;
   // Carried by every request: the players are young children.
   bool tagForChildDirectedTreatment = true;
   std::string maxAdContentRating = "G";
