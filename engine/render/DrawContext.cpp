@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/SdlColor.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -11,13 +12,22 @@ namespace engine {
 namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
 
 void ApplyColor(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-  SDL_SetTextureAlphaMod(texture, Channel(c.a));
+  SDL_SetTextureColorMod(texture, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b));
+  SDL_SetTextureAlphaMod(texture, SdlChannel(c.a));
 }
 }  // namespace
+
+std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+  int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return std::make_unique<OwnedTexture>(texture, w, h);
+}
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 size, Vec2 pivot, Color color,
                              Vec2 textureOffset, bool flipX) {
@@ -70,8 +80,7 @@ void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, 
 
 void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
   if (color.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SetSdlDrawColor(sdl_, color);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(sdl_, &r);
 }
@@ -83,8 +92,8 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
   float rad = -angleDegrees / kRadToDeg;
   float cs = std::cos(rad), sn = std::sin(rad);
   float hx = size.x * ppu * 0.5f, hy = size.y * ppu * 0.5f;
-  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SetSdlDrawColor(sdl_, color);
+  SDL_Color col = ToSdlColor(color);
   SDL_Vertex v[4];
   const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
   for (int i = 0; i < 4; ++i)
@@ -96,8 +105,8 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
 void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
   count = std::min(count, kMaxPolygonPoints);
   if (color.a <= 0 || count < 3) return;
-  SDL_SetRenderDrawBlendMode(sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SetSdlDrawColor(sdl_, color);
+  SDL_Color col = ToSdlColor(color);
   // Vertex 0 is the hub of the fan; the outline follows it.
   SDL_Vertex v[kMaxPolygonPoints + 1];
   int indices[kMaxPolygonPoints * 3];

@@ -27,6 +27,9 @@ struct OwnedTexture {
   }
 };
 
+// A blended texture of the surface, which is freed; null when SDL cannot make one.
+std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surface* surface);
+
 // Where drawing goes in one frame: the SDL renderer, the camera's mapping and the picture cache.
 class DrawContext {
  public:

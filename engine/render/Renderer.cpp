@@ -12,13 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SdlColor.h"
 #include "engine/ui/CanvasDrawing.h"
 
 namespace engine {
-
-namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
 
@@ -50,7 +47,7 @@ void Renderer::DrawFrame(Scene& scene) {
   // Black bars where the window's shape differs from the camera's; the camera's colour inside.
   bool bars = view.viewport.w < OutputWidth() - 0.5f || view.viewport.h < OutputHeight() - 0.5f;
   Color clear = bars ? Color{0, 0, 0, 1} : background;
-  SDL_SetRenderDrawColor(sdl_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+  SDL_SetRenderDrawColor(sdl_, SdlChannel(clear.r), SdlChannel(clear.g), SdlChannel(clear.b), 255);
   SDL_RenderClear(sdl_);
   if (bars) context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
   DrawWorld(scene, context);

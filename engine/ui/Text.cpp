@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/SdlColor.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
@@ -25,11 +26,6 @@ struct Text::Cache {
 };
 
 namespace {
-SDL_Color ToSdl(Color c) {
-  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
-
 SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color color, int wrap, TextAlignment align) {
   TTF_SetFontWrappedAlign(font, align == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -46,12 +42,12 @@ const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixel
   TTF_Font* font = GameFont(pixelSize, bold);
   if (!font || text.empty()) return nullptr;
   ++renderCount_;
-  SDL_Surface* letters = RenderLines(font, text, ToSdl(c.letterColor), wrapWidth, alignment);
+  SDL_Surface* letters = RenderLines(font, text, ToSdlColor(c.letterColor), wrapWidth, alignment);
   if (!letters) return nullptr;
   SDL_Surface* result = letters;
   if (pixelOutline > 0) {
     TTF_SetFontOutline(font, pixelOutline);
-    SDL_Surface* outlineSurface = RenderLines(font, text, ToSdl(outlineColor), wrapWidth + 2 * pixelOutline, alignment);
+    SDL_Surface* outlineSurface = RenderLines(font, text, ToSdlColor(outlineColor), wrapWidth + 2 * pixelOutline, alignment);
     TTF_SetFontOutline(font, 0);
     if (outlineSurface) {
       SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
@@ -61,12 +57,7 @@ const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixel
       result = outlineSurface;
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(context.Sdl(), result);
-  int w = result->w, h = result->h;
-  SDL_FreeSurface(result);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  c.picture = std::make_unique<OwnedTexture>(texture, w, h);
+  c.picture = TakeSurfaceAsTexture(context.Sdl(), result);
   return c.picture.get();
 }
 

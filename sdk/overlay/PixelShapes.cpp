@@ -8,28 +8,20 @@
 #include <vector>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/SdlColor.h"
 
 namespace sdk::pixel_shapes {
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
-// Opaque shapes skip blending: the software renderer of headless runs is much faster without.
-void UseColor(SDL_Renderer* sdl, engine::Color color) {
-  SDL_SetRenderDrawBlendMode(sdl, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-}
 
 // A fan from `hub` around an outline that every ray from the hub crosses once. For small shapes:
 // the software rasteriser walks each triangle's bounding box.
 void FillFan(engine::DrawContext& context, engine::Vec2 hub, const std::vector<engine::Vec2>& outline,
              engine::Color color) {
   if (color.a <= 0 || outline.size() < 3) return;
-  SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  SDL_Color c = engine::ToSdlColor(color);
   std::vector<SDL_Vertex> vertices{{{hub.x, hub.y}, c, {0, 0}}};
   std::vector<int> indices;
   int n = static_cast<int>(outline.size());
@@ -37,7 +29,7 @@ void FillFan(engine::DrawContext& context, engine::Vec2 hub, const std::vector<e
     vertices.push_back({{outline[i].x, outline[i].y}, c, {0, 0}});
     indices.insert(indices.end(), {0, i + 1, (i + 1) % n + 1});
   }
-  UseColor(context.Sdl(), color);
+  engine::SetSdlDrawColor(context.Sdl(), color);
   SDL_RenderGeometry(context.Sdl(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
@@ -45,7 +37,7 @@ void FillFan(engine::DrawContext& context, engine::Vec2 hub, const std::vector<e
 // Round shapes as one-pixel rows: cheap on every renderer, and each pixel is filled once.
 void FillRows(engine::DrawContext& context, const std::vector<SDL_FRect>& rows, engine::Color color) {
   if (color.a <= 0 || rows.empty()) return;
-  UseColor(context.Sdl(), color);
+  engine::SetSdlDrawColor(context.Sdl(), color);
   SDL_RenderFillRectsF(context.Sdl(), rows.data(), static_cast<int>(rows.size()));
 }
 
