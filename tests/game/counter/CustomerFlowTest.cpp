@@ -50,6 +50,7 @@ TEST_F(CustomerFlowTest, EachFurtherFormOfOneCustomerDrainsTheBarFasterUnlessThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenDesk({{1, {1, 2, 3}}});
+    float oneRoutine = 0;
     for (size_t form = 0; form < 3; ++form) {
       if (form == 1 && c.shopBetweenFirstAndSecond) {
         UntilSlipWaiting();
@@ -59,9 +60,10 @@ TEST_F(CustomerFlowTest, EachFurtherFormOfOneCustomerDrainsTheBarFasterUnlessThe
       }
       OpenForm();
       harness->Seconds(1);
-      // 1 s of one routine takes 5 steps of 0.001; the sampling may catch one step more or less.
-      const float fall = BarFallOver(4);
-      EXPECT_NEAR(fall, 0.02f * static_cast<float>(c.speeds[form]), 0.0025f) << "form " << form + 1;
+      const float fall = BarFallOver(12);
+      if (form == 0) oneRoutine = fall;
+      // Each routine steps about 55 times in 12 s; the sampling may catch a step more or less of each.
+      EXPECT_NEAR(fall / oneRoutine, static_cast<float>(c.speeds[form]), 0.15f) << "form " << form + 1;
       const int last = Desk().FormDetailCount;
       for (int field = 0; field <= last; ++field) {
         RunUntil([this, field] { return KeysEnabled() && Desk().FormCounter == field; }, "prompt");

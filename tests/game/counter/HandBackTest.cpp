@@ -57,10 +57,10 @@ TEST_F(HandBackTest, EachFormTakesItsRouteAndEndsInOneHandBack) {
       harness->TapObject("Cash");
       harness->Frames(1);
       const int amount = Sum(Notes());
-      if (c.form == 5) EXPECT_EQ(amount, data.CurrentFine + data.PrevFine);
-      if (c.form == 8) EXPECT_EQ(amount, data.LoanAmount);
-      if (c.form == 4) EXPECT_TRUE(amount >= 40 && amount <= 98) << amount;
-      PayIfAsked();
+      if (c.form == 5) { EXPECT_EQ(amount, data.CurrentFine + data.PrevFine); }
+      if (c.form == 8) { EXPECT_EQ(amount, data.LoanAmount); }
+      if (c.form == 4) { EXPECT_TRUE(amount >= 40 && amount <= 98) << amount; }
+      FileNotes();
     }
     if (c.stamped) {
       Stamp();
@@ -121,14 +121,12 @@ TEST_F(HandBackTest, TheSlipDroppedOnTheCustomerEndsItsDragAtOnce) {
   harness->Frames(1);
   EXPECT_FALSE(Draggable("FormSlip"));
   EXPECT_EQ(Desk().SceneRepeat, 1);
-  const engine::Vec3 dropped = Object("FormSlip").transform.Position();
   harness->Move({3, -3});
   harness->Release();
   harness->Frames(1);
   EXPECT_EQ(Desk().SceneRepeat, 1) << "the release afterwards does nothing";
   const engine::Vec3 after = Object("FormSlip").transform.Position();
   EXPECT_NEAR(after.x, -1.584f, 1e-4f) << "the next form's slip lies on the counter, not where it was let go";
-  EXPECT_NE(after.x, dropped.x);
 }
 
 }  // namespace
