@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProcess.h"
-
 #include "engine/app/AutomationHooks.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +21,7 @@
 #include "sdk/ads/HouseAdLayout.h"
 #include "tests/game/counter/DeskPlay.h"
 #include "tests/game/shell/MenuTest.h"
+#include "tests/support/GameProcess.h"
 
 // Whole levels played as a child plays them: from a fresh data folder, through the real scenes,
 // with taps and drags only.
@@ -114,8 +113,8 @@ class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay 
                            "the guide arrow at the printed slip"));
       EXPECT_TRUE(harness->Drag("Token Slip", Object("F_Hand").transform.Position().xy()));
       const std::string seated = "StandChartr" + std::to_string(k);
-      EXPECT_TRUE(RunUntil(
-          [&] { return harness->Find(seated) && Object(seated).Parent() == &Object("MyCustomers"); }, "seated"));
+      EXPECT_TRUE(RunUntil([&] { return harness->Find(seated) && Object(seated).Parent() == &Object("MyCustomers"); },
+                           "seated"));
     }
     engine::Vec3 last = Object("NextBtn").transform.localPosition;
     EXPECT_TRUE(RunUntil(
@@ -261,7 +260,9 @@ TEST_F(PlaythroughTest, ATwoCustomerLevelFromTheGridThroughTheDeskUnlocksTheNext
   ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
   PlayDesk(forms);
   EXPECT_EQ(Settings().GetInt("coins"), 18) << "level 5 pays 18 coins";
-  if (Shown("RateUsBox")) { ASSERT_TRUE(harness->TapObject("NoBtn")); }
+  if (Shown("RateUsBox")) {
+    ASSERT_TRUE(harness->TapObject("NoBtn"));
+  }
   ASSERT_TRUE(harness->TapObject("NextBtn"));
   ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
   EXPECT_EQ(Settings().GetInt("level"), 6);

@@ -222,8 +222,7 @@ void KeyBoard::CustomerBack() {
 void KeyBoard::AgainCustomerM() {
   if (engine::GameObject* carrier = FindNamed("Obj")) carrier->transform.localPosition = {0, 0, 0};
   // Out of the door: the served customer is not left standing at the edge of the desk.
-  if (engine::GameObject* served = FindNamed(Numbered("StandCustomer", CurrentCustomerCount)))
-    TintSprite(*served, 0);
+  if (engine::GameObject* served = FindNamed(Numbered("StandCustomer", CurrentCustomerCount))) TintSprite(*served, 0);
   const int32_t n = ++CurrentCustomerCount;
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {

@@ -39,14 +39,10 @@ class DeskPlay {
     return *Object(name).GetComponent<engine::SpriteRenderer>();
   }
   std::string Text(const std::string& name) const { return Object(name).GetComponent<engine::Text>()->text; }
-  engine::Color TextColor(const std::string& name) const {
-    return Object(name).GetComponent<engine::Text>()->color;
-  }
+  engine::Color TextColor(const std::string& name) const { return Object(name).GetComponent<engine::Text>()->color; }
   float BarHeight() const { return Sprite("Bar").size.y; }
   void SetBarHeight(float height) const { Sprite("Bar").size = {0.17f, height}; }
-  bool Draggable(const std::string& name) const {
-    return Object(name).GetComponent<game::DragCounter>() != nullptr;
-  }
+  bool Draggable(const std::string& name) const { return Object(name).GetComponent<game::DragCounter>() != nullptr; }
   bool Interactable(const std::string& button) const {
     return Object(button).GetComponent<engine::Button>()->interactable;
   }
@@ -108,7 +104,9 @@ class DeskPlay {
     UntilSlipWaiting();
     Played().TapObject("FormSlip");
   }
-  void UntilKeysEnabled() { RunUntil([this] { return KeysEnabled(); }, "the keys enabled"); }
+  void UntilKeysEnabled() {
+    RunUntil([this] { return KeysEnabled(); }, "the keys enabled");
+  }
   // Every field typed right and entered, from the slip tap to the processing.
   void TypeForm() {
     OpenForm();
@@ -149,7 +147,6 @@ class DeskPlay {
     if (Desk().CurentForm->name != "Form2") Stamp();
     HandBack();
   }
-
 };
 
 }  // namespace countertest
