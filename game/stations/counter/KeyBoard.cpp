@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 #include "game/shell/AskAdManager.h"
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
@@ -20,6 +21,7 @@
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
 
@@ -114,6 +116,7 @@ void KeyBoard::Start() {
   StartBob();
   WalkIn(1);
   AskAdManager(&MobAdsNetwork::ShowBanner);
+  AnswerRefusedKeys();
 }
 
 bool KeyBoard::HasRoster() const {
@@ -226,6 +229,7 @@ void KeyBoard::AgainCustomerM() {
   const int32_t n = ++CurrentCustomerCount;
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
+    popupShown_ = true;
     FinalPopShow();
     ShowAdOnComplete();
     return;
@@ -265,11 +269,36 @@ void KeyBoard::HandlePress() {
   if (OpenCashRegisterAt(world) && Store) Store->SetActive(false);
   PressFinalButtons(world);
   FileNotesAt(world);
+  AnswerPressTooEarly(world);
+}
+
+// A child who taps the stamp, the slip or the cash before their turn hears and sees "not yet".
+void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
+  if (popupShown_ || (FormScene && FormScene->ActiveSelf())) return;
+  auto waiting = [world](const char* name) {
+    engine::GameObject* object = FindNamed(name);
+    return object && SpriteContains(*object, world) && IsSpriteShown(*object) && !object->GetComponent<DragCounter>()
+               ? object
+               : nullptr;
+  };
+  engine::GameObject* stamp = waiting("Stamp");
+  if (stamp && stamp->transform.localPosition == engine::Vec3{2.194f, -1.932f, 0}) return NudgeNotYet(*stamp);
+  if (engine::GameObject* slip = waiting("FormSlip"); slip && !Slip) return NudgeNotYet(*slip);
+  if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
+}
+
+// The keys and the shop button are greyed out while they wait; a tap on them is answered softly.
+void KeyBoard::AnswerRefusedKeys() {
+  engine::Scenes().ActiveScene().Walk([](engine::GameObject& o) {
+    if (auto* button = o.GetComponent<engine::Button>()) button->AddRefusedListener(SoundNotYet);
+    return true;
+  });
 }
 
 // Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
 // disarmed along with the drags.
 void KeyBoard::BeforeFailedPopup() {
+  popupShown_ = true;
   if (FormScene) FormScene->SetActive(false);
   SetInteractableOf("ShopBtn", false);
   if (CashRegister) CashRegister->SetActive(false);

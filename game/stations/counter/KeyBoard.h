@@ -79,6 +79,8 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void PutSlipOnCounter(float x, float y);
   engine::Routine BarRemove();
   void HandlePress();
+  void AnswerPressTooEarly(engine::Vec2 world);
+  void AnswerRefusedKeys();
   // The form.
   void OpenForm();
   void FillOpenForm();
@@ -95,6 +97,8 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void ShowBoughtItems();
   bool TryBuy(int num);
   void PointAtWaitingSlip();
+
+  bool popupShown_ = false;  // the final popup covers the desk
 };
 
 }  // namespace game

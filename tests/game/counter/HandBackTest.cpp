@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "tests/game/counter/CounterTest.h"
 
 namespace {
@@ -133,6 +134,30 @@ TEST_F(HandBackTest, TheSlipDroppedOnTheCustomerEndsItsDragAtOnce) {
   EXPECT_EQ(Desk().SceneRepeat, 1) << "the release afterwards does nothing";
   const engine::Vec3 after = Object("FormSlip").transform.Position();
   EXPECT_NEAR(after.x, -1.584f, 1e-4f) << "the next form's slip lies on the counter, not where it was let go";
+}
+
+TEST_F(HandBackTest, PressesBeforeTheirTurnAreAnsweredGently) {
+  OpenDesk({{1, {1}}});
+  UntilSlipWaiting();
+  auto* notYet = Object("NotYet").GetComponent<engine::AudioSource>();
+  harness->TapObject("Stamp");
+  EXPECT_NE(Object("Stamp").transform.localEulerAngles.z, 0) << "the stamp wobbles";
+  EXPECT_TRUE(notYet->IsPlaying());
+  harness->Seconds(1);
+  EXPECT_NEAR(Object("Stamp").transform.localEulerAngles.z, 0, 1e-3f) << "and comes to rest upright";
+  EXPECT_FALSE(Draggable("Stamp"));
+
+  // The keys are greyed out while the first prompt of a later form types itself.
+  OpenDesk({{1, {2, 2}}});
+  ServeForm();
+  OpenForm();
+  harness->Frames(3);
+  ASSERT_FALSE(KeysEnabled());
+  notYet = Object("NotYet").GetComponent<engine::AudioSource>();
+  notYet->Stop();
+  TapKey(*Key("Pressed", "A"));
+  EXPECT_TRUE(notYet->IsPlaying());
+  EXPECT_EQ(Text("KeyboardText"), "");
 }
 
 }  // namespace
