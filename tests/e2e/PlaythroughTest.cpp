@@ -224,7 +224,13 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
   ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
   EXPECT_EQ(Picture("StandCustomer1"), "HighSchool/Characters/Sitting Pose/Sit1");
   EXPECT_EQ(Desk().arrayOfCurrentFormSelect, pressed);
+  const size_t bannersShown = AdCalls("ShowBanner").size();
+  const size_t bannersHidden = AdCalls("HideBanner").size();
   PlayDesk({pressed});
+  // Each open form fills the screen, so the banner steps aside for it and comes back after.
+  EXPECT_EQ(AdCalls("HideBanner").size(), bannersHidden + 3);
+  EXPECT_EQ(AdCalls("ShowBanner").size(), bannersShown + 3);
+  EXPECT_TRUE(sdk::HouseAds::Current()->BannerVisible());
   EXPECT_EQ(Settings().GetInt("coins"), 10) << "level 1 pays its coins";
   EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
 

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/shell/AskAdManager.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
 #include "game/toolkit/NamedObjects.h"
@@ -49,6 +50,8 @@ void KeyBoard::OpenForm() {
   motionKit.Clr("Arrow", 0);
   motionKit.Clr("FormSlip", 0);
   if (FormScene) FormScene->SetActive(true);
+  // The form fills the screen; the banner waits until it is put away.
+  AskAdManager(&MobAdsNetwork::HideBanner);
   SetInteractableOf("ShopBtn", false);
   if (Store) Store->SetActive(false);
   StartRoutine(BarRemove());
@@ -152,6 +155,7 @@ engine::Routine KeyBoard::ProcessComplete() {
   SetTextOf("AutoTypeText", "Data Processing is Successfully Completed..");
   co_await engine::WaitSeconds{1};
   if (FormScene) FormScene->SetActive(false);
+  AskAdManager(&MobAdsNetwork::ShowBanner);
   if (engine::GameObject* slip = FindNamed("FormSlip")) {
     TintSprite(*slip, 1);
     slip->transform.localPosition = {-0.47f, -1.948f, 0};
