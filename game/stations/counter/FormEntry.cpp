@@ -105,7 +105,7 @@ engine::Routine KeyBoard::AutoType() {
 }
 
 void KeyBoard::Pressed(std::string word) {
-  PlaySoundOf("KeyClick");
+  PlaySoundOf("ButtonClick");
   if (TextOf(FindNamed("KeyboardText")).size() > kLongestEntryBeforeAPress) return;
   words += word;
   SetTextOf("KeyboardText", words);
@@ -113,7 +113,7 @@ void KeyBoard::Pressed(std::string word) {
 }
 
 void KeyBoard::BackSpaceBtn() {
-  PlaySoundOf("KeyClick");
+  PlaySoundOf("ButtonClick");
   if (!words.empty()) {
     words.pop_back();
     SetTextOf("KeyboardText", words);
@@ -131,7 +131,7 @@ void KeyBoard::ShowVerdict() {
 }
 
 void KeyBoard::EnterBtn() {
-  PlaySoundOf("KeyClick");
+  PlaySoundOf("ButtonClick");
   const auto field = static_cast<size_t>(FormCounter);
   if (field >= arrayOfCurrentFormFields.size() ||
       TextOf(FindNamed("KeyboardText")) != TextOf(arrayOfCurrentFormFields[field]))
