@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -65,20 +66,51 @@ char CharacterOf(SDL_Keycode sym) {
 class WindowSession {
  public:
   WindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, std::filesystem::path dataDir)
-      : window_(window), renderer_(renderer), game_(game), dataDir_(std::move(dataDir)) {}
+      : window_(window),
+        renderer_(renderer),
+        game_(game),
+        dataDir_(std::move(dataDir)),
+        pacer_(RefreshRateOf(SDL_GetWindowDisplayIndex(window)), VsyncClaimed(renderer)) {}
 
-  void Run() {
+  long Run() {
     auto last = std::chrono::steady_clock::now();
     while (!quit_ && !game_.GetPlatform().QuitRequested()) {
       game_.GetInput().BeginFrame();
+      if (held_) {
+        WaitForEvents();
+        last = std::chrono::steady_clock::now();
+        continue;
+      }
       PollEvents();
+      if (held_) continue;
       auto now = std::chrono::steady_clock::now();
       // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
       float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       game_.Frame(step);
-      if (game_.Draw()) SDL_RenderPresent(renderer_);
+      if (game_.Draw()) Present();
     }
+    return presents_;
+  }
+
+ private:
+  static bool VsyncClaimed(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  }
+
+  void Present() {
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+    pacer_.AfterPresent();
+  }
+
+  // A held game draws nothing and sleeps until something happens to the window.
+  void WaitForEvents() {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e)) Handle(e);
+    PollEvents();
+    pacer_.Restart();
   }
 
  private:
@@ -153,6 +185,7 @@ class WindowSession {
   }
 
   void Hold(bool held) {
+    held_ = held;
     game_.SetHeld(held);
     if (held) game_.GetAudio().PauseAll();
     else game_.GetAudio().ResumeAll();
@@ -170,10 +203,17 @@ class WindowSession {
   SDL_Renderer* renderer_;
   Runtime& game_;
   std::filesystem::path dataDir_;
+  FramePacer pacer_;
   std::optional<SDL_FingerID> finger_;
+  bool held_ = false;
   bool quit_ = false;
+  long presents_ = 0;
 };
 }  // namespace
+
+long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, const std::filesystem::path& dataDir) {
+  return WindowSession(window, renderer, game, dataDir).Run();
+}
 
 int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -199,7 +239,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     config.scenesFolder = GameAssetPaths().ScenesFolder();
     Runtime game(std::move(config));
     if (LoadStartScene(game.GetScenes(), options)) {
-      WindowSession(window, renderer, game, dataDir).Run();
+      RunWindowSession(window, renderer, game, dataDir);
       status = 0;
     }
   } else {
