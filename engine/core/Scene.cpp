@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneListener.h"
@@ -75,19 +76,36 @@ void Scene::FlushDestroyed() {
   while (!pendingDestroys_.empty()) {
     std::vector<GameObject*> batch;
     batch.swap(pendingDestroys_);
-    for (GameObject* object : batch) {
-      // An ancestor destroyed in the same frame has already freed this one.
-      bool ancestorQueued = false;
+    std::unordered_set<const GameObject*> queued(batch.begin(), batch.end());
+    // An ancestor destroyed in the same frame takes this one with it.
+    std::erase_if(batch, [&](GameObject* object) {
       for (GameObject* p = object->parent_; p; p = p->parent_)
-        if (std::find(batch.begin(), batch.end(), p) != batch.end()) ancestorQueued = true;
-      if (ancestorQueued) continue;
+        if (queued.contains(p)) return true;
+      return false;
+    });
+    for (GameObject* object : batch) {
       RetireTree(*object);
       ForgetRetiredComponents(*object);
-      Detach(*object);  // the returned owner frees the tree here
     }
+    DetachAll(batch);  // the trees are freed here
   }
   for (GameObject* o : withRetiredComponents_) o->SweepDestroyedComponents();
   withRetiredComponents_.clear();
+}
+
+// One pass over each list the objects leave, so taking down a whole scene stays linear.
+void Scene::DetachAll(const std::vector<GameObject*>& objects) {
+  std::unordered_set<const GameObject*> leaving(objects.begin(), objects.end());
+  std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> lists;
+  for (GameObject* o : objects) lists.insert(o->parent_ ? &o->parent_->children_ : &roots_);
+  std::vector<std::unique_ptr<GameObject>> freed;
+  for (auto* list : lists)
+    std::erase_if(*list, [&](std::unique_ptr<GameObject>& o) {
+      if (!leaving.contains(o.get())) return false;
+      o->parent_ = nullptr;
+      freed.push_back(std::move(o));
+      return true;
+    });
 }
 
 void Scene::ForgetRetiredComponents(GameObject& object) {

@@ -55,6 +55,7 @@ class Scene {
   void RetireTree(GameObject& object);
   void Retire(Component& component);
   void ForgetRetiredComponents(GameObject& object);
+  void DetachAll(const std::vector<GameObject*>& objects);
   void MarkDestroyed(GameObject& object);
 
   std::vector<std::unique_ptr<GameObject>> roots_;

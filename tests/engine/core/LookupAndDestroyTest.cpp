@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -105,6 +107,25 @@ TEST_F(LookupAndDestroyTest, ADestroyedObjectIsLostToLookupAtOnceAndFreedAtTheEn
   EXPECT_EQ(doomedDestroyed, 1);
   EXPECT_EQ(childDestroyed, 1);
   EXPECT_EQ(killerDestroyed, 0);
+}
+
+// Taking down a scene once erased each root from the front of the list: ten times the roots took a
+// hundred times as long. Best of three runs each, so a busy machine does not decide.
+double BestTeardownSeconds(int roots) {
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    Scene scene;
+    for (int i = 0; i < roots; ++i) scene.AddRoot(std::make_unique<GameObject>("Root"));
+    auto start = std::chrono::steady_clock::now();
+    scene.Clear(false);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+TEST(SceneTeardownTest, TenTimesTheRootsTakeAboutTenTimesAsLong) {
+  double small = BestTeardownSeconds(4000), large = BestTeardownSeconds(40000);
+  EXPECT_LT(large / small, 30) << "4000 roots: " << small << " s, 40000 roots: " << large << " s";
 }
 
 }  // namespace
