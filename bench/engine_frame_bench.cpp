@@ -80,7 +80,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     if (auto* r = o.GetComponent<SpriteRenderer>()) {
       Bounds b = r->WorldBounds();
       Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
-      draws.push_back({renderer.Textures().Get(*r->sprite, hi.x - lo.x), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+      draws.push_back({renderer.Textures().Get(*r->sprite, {hi.x - lo.x, hi.y - lo.y}), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
     }
     return true;
   });

@@ -17,8 +17,11 @@ Runtime::Runtime(Config config)
   scene_.AddListener(physics_);
   scene_.AddListener(ui_);
   scene_.AddListener(pointers_);
-  // A key held while one scene ends must not act in the next one.
-  scenes_.OnSceneLoaded([this](int) { input_.ForgetHeldKeys(); });
+  scenes_.OnSceneLoaded([this](int) {
+    // A key held while one scene ends must not act in the next one.
+    input_.ForgetHeldKeys();
+    if (renderer_) renderer_->PrepareScene(scene_);
+  });
 }
 
 Runtime::~Runtime() {

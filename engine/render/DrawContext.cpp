@@ -31,15 +31,15 @@ std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surfac
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 size, Vec2 pivot, Color color,
                              Vec2 textureOffset, bool flipX) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 && !preparing_) return;
   float ppu = view_.PixelsPerUnit();
   float scaleX = std::sqrt(world.a * world.a + world.b * world.b);
   float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
   bool mirrored = world.a * world.d - world.b * world.c < 0;
   float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
   if (w < 0.5f || h < 0.5f) return;
-  SDL_Texture* texture = textures_.Get(sprite, w);
-  if (!texture) return;
+  SDL_Texture* texture = textures_.Get(sprite, {w, h});
+  if (!texture || preparing_) return;
   ApplyColor(texture, color);
 
   Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
@@ -67,7 +67,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
 }
 
 void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color) {
-  if (!texture || color.a <= 0) return;
+  if (!texture || color.a <= 0 || preparing_) return;
   ApplyColor(texture, color);
   SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
@@ -75,18 +75,18 @@ void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect,
 
 void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
   if (rect.w < 0.5f || rect.h < 0.5f) return;
-  DrawTexturePixels(textures_.Get(sprite, rect.w), rect, angleDegrees, color);
+  DrawTexturePixels(textures_.Get(sprite, {rect.w, rect.h}), rect, angleDegrees, color);
 }
 
 void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || preparing_) return;
   SetSdlDrawColor(sdl_, color);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(sdl_, &r);
 }
 
 void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || preparing_) return;
   float ppu = view_.PixelsPerUnit();
   Vec2 c = view_.WorldToPixel(center);
   float rad = -angleDegrees / kRadToDeg;
@@ -104,7 +104,7 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
 
 void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
   count = std::min(count, kMaxPolygonPoints);
-  if (color.a <= 0 || count < 3) return;
+  if (color.a <= 0 || count < 3 || preparing_) return;
   SetSdlDrawColor(sdl_, color);
   SDL_Color col = ToSdlColor(color);
   // Vertex 0 is the hub of the fan; the outline follows it.

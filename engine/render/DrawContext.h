@@ -36,6 +36,9 @@ class DrawContext {
   DrawContext(SDL_Renderer* sdl, TextureCache& textures, const CameraView& view)
       : sdl_(sdl), textures_(textures), view_(view) {}
 
+  // Drawing that only prepares the pictures it would draw (transparent ones too), copying nothing.
+  void PrepareOnly() { preparing_ = true; }
+
   const CameraView& View() const { return view_; }
   SDL_Renderer* Sdl() const { return sdl_; }
 
@@ -58,6 +61,7 @@ class DrawContext {
   SDL_Renderer* sdl_;
   TextureCache& textures_;
   CameraView view_;
+  bool preparing_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SdlColor.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasDrawing.h"
 
 namespace engine {
@@ -71,6 +72,20 @@ void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
   std::sort(items.begin(), items.end(),
             [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
   for (const Item& item : items) item.drawable->Draw(context);
+}
+
+void Renderer::PrepareScene(Scene& scene) {
+  textures_.BeginScene();
+  DrawContext context(sdl_, textures_, MainView());
+  context.PrepareOnly();
+  // Hidden pictures too: a panel that opens later should not stall the frame it opens in.
+  scene.Walk([&](GameObject& o) {
+    if (o.IsDestroyed()) return false;
+    if (const auto* r = o.GetComponent<SpriteRenderer>(); r && r->sprite) r->Draw(context);
+    return true;
+  });
+  DrawCanvases(scene, context);
+  textures_.ReleaseUnused();
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {

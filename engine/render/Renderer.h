@@ -19,6 +19,9 @@ class Renderer {
   explicit Renderer(SDL_Renderer* sdl);
 
   void DrawFrame(Scene& scene);
+  // Rasterises what a freshly loaded scene will draw, at the sizes it draws them, and lets go of
+  // the pictures it does not use. Draws nothing.
+  void PrepareScene(Scene& scene);
 
   int OutputWidth() const;
   int OutputHeight() const;
