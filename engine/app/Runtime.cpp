@@ -20,7 +20,7 @@ Runtime::Runtime(Config config)
   scenes_.OnSceneLoaded([this](int) {
     // A key held while one scene ends must not act in the next one.
     input_.ForgetHeldKeys();
-    if (renderer_) renderer_->PrepareScene(scene_);
+    scenePrepared_ = false;
   });
 }
 
@@ -63,6 +63,7 @@ void Runtime::Frame(float realStep) {
 void Runtime::StepGame(float realStep) {
   clock_.BeginFrame(realStep);
   scene_.StartPending();
+  PrepareScene();
   CameraView view = View();
   pointers_.Dispatch(scene_, input_, ui_, view);
   physics_.NotifyTriggerContacts(scene_);
@@ -76,8 +77,16 @@ void Runtime::StepGame(float realStep) {
   loadedThisFrame_ = pending && !scenes_.HasPendingLoad();
 }
 
+// After the new scene's behaviours have started, so what they hide at once is not rasterised now.
+void Runtime::PrepareScene() {
+  if (scenePrepared_ || !renderer_) return;
+  scenePrepared_ = true;
+  renderer_->PrepareScene(scene_);
+}
+
 bool Runtime::Draw(bool always) {
   if (!renderer_ || (loadedThisFrame_ && !always)) return false;
+  PrepareScene();
   renderer_->DrawFrame(scene_);
   DrawContext context = renderer_->Context();
   overlays_.Draw(context);

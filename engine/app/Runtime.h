@@ -79,6 +79,7 @@ class Runtime {
   Services MakeServices();
   CameraView View() const;
   void StepGame(float realStep);
+  void PrepareScene();
 
   LogCapture log_;
   Clock clock_;
@@ -101,6 +102,7 @@ class Runtime {
   bool held_ = false;
   bool hadError_ = false;
   bool loadedThisFrame_ = false;
+  bool scenePrepared_ = true;
 };
 
 }  // namespace engine

@@ -38,11 +38,16 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   bool mirrored = world.a * world.d - world.b * world.c < 0;
   float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
   if (w < 0.5f || h < 0.5f) return;
+  Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
+  if (preparing_) {
+    // Turned any way, the picture stays within its longer side of the pivot.
+    float reach = std::max(w, h);
+    return Prepare(sprite, {w, h}, {origin.x - reach, origin.y - reach, 2 * reach, 2 * reach}, color);
+  }
   SDL_Texture* texture = textures_.Get(sprite, {w, h});
-  if (!texture || preparing_) return;
+  if (!texture) return;
   ApplyColor(texture, color);
 
-  Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
   double angle = -std::atan2(world.b, world.a) * kRadToDeg;
   int flip = (mirrored != flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
@@ -66,6 +71,15 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_RenderCopyExF(sdl_, texture, &left, &dstLeft, angle, &centerLeft, static_cast<SDL_RendererFlip>(flip));
 }
 
+// What is on screen in the scene's first frame is needed at once; what is transparent, hidden or
+// waiting outside the view (a panel that slides in) can be rasterised behind the game's frames.
+void DrawContext::Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color) {
+  const PixelRect& v = view_.viewport;
+  bool onScreen = reach.x < v.x + v.w && reach.x + reach.w > v.x && reach.y < v.y + v.h && reach.y + reach.h > v.y;
+  bool now = need_ == TextureCache::Need::Now && onScreen && color.a > 0;
+  textures_.Request(sprite, pixelSize, now ? TextureCache::Need::Now : TextureCache::Need::Later);
+}
+
 void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color) {
   if (!texture || color.a <= 0 || preparing_) return;
   ApplyColor(texture, color);
@@ -75,6 +89,7 @@ void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect,
 
 void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
   if (rect.w < 0.5f || rect.h < 0.5f) return;
+  if (preparing_) return Prepare(sprite, {rect.w, rect.h}, rect, color);
   DrawTexturePixels(textures_.Get(sprite, {rect.w, rect.h}), rect, angleDegrees, color);
 }
 

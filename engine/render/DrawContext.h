@@ -8,10 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
-class TextureCache;
 
 // A texture the caller owns (rendered text, a generated image); freed with the handle.
 struct OwnedTexture {
@@ -36,8 +36,11 @@ class DrawContext {
   DrawContext(SDL_Renderer* sdl, TextureCache& textures, const CameraView& view)
       : sdl_(sdl), textures_(textures), view_(view) {}
 
-  // Drawing that only prepares the pictures it would draw (transparent ones too), copying nothing.
-  void PrepareOnly() { preparing_ = true; }
+  // Drawing that only requests the pictures it would draw (transparent ones too), copying nothing.
+  void PrepareOnly(TextureCache::Need need) {
+    preparing_ = true;
+    need_ = need;
+  }
 
   const CameraView& View() const { return view_; }
   SDL_Renderer* Sdl() const { return sdl_; }
@@ -58,10 +61,13 @@ class DrawContext {
   void FillPolygonWorld(const Vec2* points, int count, Color color);
 
  private:
+  void Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color);
+
   SDL_Renderer* sdl_;
   TextureCache& textures_;
   CameraView view_;
   bool preparing_ = false;
+  TextureCache::Need need_ = TextureCache::Need::Now;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ CameraView Renderer::MainView() const {
 DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
 
 void Renderer::DrawFrame(Scene& scene) {
+  textures_.CollectFinished();
   CameraView view = MainView();
   DrawContext context(sdl_, textures_, view);
   Camera* camera = Camera::Main();
@@ -76,16 +77,20 @@ void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
 
 void Renderer::PrepareScene(Scene& scene) {
   textures_.BeginScene();
-  DrawContext context(sdl_, textures_, MainView());
-  context.PrepareOnly();
+  DrawContext now(sdl_, textures_, MainView()), later(sdl_, textures_, MainView());
+  now.PrepareOnly(TextureCache::Need::Now);
+  later.PrepareOnly(TextureCache::Need::Later);
   // Hidden pictures too: a panel that opens later should not stall the frame it opens in.
   scene.Walk([&](GameObject& o) {
     if (o.IsDestroyed()) return false;
-    if (const auto* r = o.GetComponent<SpriteRenderer>(); r && r->sprite) r->Draw(context);
+    if (const auto* r = o.GetComponent<SpriteRenderer>(); r && r->sprite)
+      r->Draw(o.ActiveInHierarchy() && r->enabled ? now : later);
     return true;
   });
-  DrawCanvases(scene, context);
+  DrawCanvases(scene, now);
+  // The old scene's pictures go first, so they and the new ones are never held at once.
   textures_.ReleaseUnused();
+  textures_.RasteriseRequested();
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
