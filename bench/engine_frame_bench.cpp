@@ -1,6 +1,6 @@
 // Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
-// draws the same textures with the same renderer; the frame rate with drawing off; and the time
-// from starting the executable to its first drawn frame.
+// copies the same textures 1:1 with the same renderer (and one that stretches them to their bounds);
+// the frame rate with drawing off; and the time from starting the executable to its first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -64,8 +64,9 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-// The same pictures at the same places, handed to SDL directly.
-void BM_PlainSdlFrame(benchmark::State& state) {
+// The same pictures at the same places, handed to SDL directly; with `ownSize`, each texture at its
+// own size (what a 1:1 copy costs).
+void DrawPlainFrames(benchmark::State& state, bool ownSize) {
   Harness h;
   BuildBusyScene(h);
   h.Frames(2);  // every texture exists now, in the same renderer
@@ -98,11 +99,20 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     for (const Draw& d : draws) {
       SDL_SetTextureColorMod(d.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(d.texture, 255);
-      SDL_RenderCopyExF(sdl, d.texture, nullptr, &d.dst, 0, nullptr, SDL_FLIP_NONE);
+      SDL_FRect dst = d.dst;
+      if (int w = 0, h = 0; ownSize && SDL_QueryTexture(d.texture, nullptr, nullptr, &w, &h) == 0) {
+        dst.w = static_cast<float>(w);
+        dst.h = static_cast<float>(h);
+      }
+      SDL_RenderCopyExF(sdl, d.texture, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
     }
   }
 }
+void BM_PlainSdlFrame(benchmark::State& state) { DrawPlainFrames(state, false); }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OwnSizeFrame(benchmark::State& state) { DrawPlainFrames(state, true); }
+BENCHMARK(BM_OwnSizeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithoutDrawing(benchmark::State& state) {
   Harness::Setup setup;
@@ -147,8 +157,10 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double ours = reporter.times["BM_EngineFrame"], plain = reporter.times["BM_PlainSdlFrame"];
-  double headless = reporter.times["BM_FrameWithoutDrawing"];
-  std::printf("\nengine frame: %.1f us, plain SDL loop: %.1f us, ratio: %.2f (goal <= 1.3)\n", ours, plain, ours / plain);
+  double headless = reporter.times["BM_FrameWithoutDrawing"], ownSize = reporter.times["BM_OwnSizeFrame"];
+  std::printf("\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f (goal <= 1.1)\n",
+              ours, ownSize, ours / ownSize);
+  std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
   engine::CloseGameFonts();

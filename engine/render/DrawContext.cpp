@@ -13,6 +13,15 @@ namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 
+// A texture within a pixel of the drawn size is drawn at its own size: a plain copy, where a
+// fraction of a pixel more would make SDL scale it through a temporary surface.
+void SnapToTexture(int texW, int texH, float& w, float& h) {
+  if (std::abs(static_cast<float>(texW) - w) < 1 && std::abs(static_cast<float>(texH) - h) < 1) {
+    w = static_cast<float>(texW);
+    h = static_cast<float>(texH);
+  }
+}
+
 void ApplyColor(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b));
   SDL_SetTextureAlphaMod(texture, SdlChannel(c.a));
@@ -47,12 +56,13 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_Texture* texture = textures_.Get(sprite, {w, h});
   if (!texture) return;
   ApplyColor(texture, color);
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  SnapToTexture(texW, texH, w, h);
 
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
   double angle = -std::atan2(world.b, world.a) * kRadToDeg;
   int flip = (mirrored != flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  int texW = 0, texH = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
 
   float offset = textureOffset.x - std::floor(textureOffset.x);
   if (offset == 0) {
@@ -90,7 +100,14 @@ void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect,
 void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
   if (rect.w < 0.5f || rect.h < 0.5f) return;
   if (preparing_) return Prepare(sprite, {rect.w, rect.h}, rect, color);
-  DrawTexturePixels(textures_.Get(sprite, {rect.w, rect.h}), rect, angleDegrees, color);
+  SDL_Texture* texture = textures_.Get(sprite, {rect.w, rect.h});
+  int texW = 0, texH = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) return;
+  PixelRect snapped = rect;
+  SnapToTexture(texW, texH, snapped.w, snapped.h);
+  snapped.x += (rect.w - snapped.w) / 2;
+  snapped.y += (rect.h - snapped.h) / 2;
+  DrawTexturePixels(texture, snapped, angleDegrees, color);
 }
 
 void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
