@@ -27,7 +27,10 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   GameObject& added = *child;
   children_.push_back(std::move(child));
-  if (scene_) added.AttachTo(scene_);
+  if (scene_) {
+    scene_->ObjectsChanged();
+    added.AttachTo(scene_);
+  }
   return added;
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 Scene::~Scene() { Clear(false); }
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
+  ObjectsChanged();
   root->parent_ = nullptr;
   GameObject& added = *root;
   roots_.push_back(std::move(root));
@@ -19,6 +20,7 @@ GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
 }
 
 void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> roots) {
+  ObjectsChanged();
   std::vector<GameObject*> added;
   for (auto& root : roots) {
     root->parent_ = nullptr;
@@ -51,6 +53,15 @@ GameObject* Scene::Find(std::string_view name) const { return FindIn(roots_, nam
 
 GameObject* Scene::FindAny(std::string_view name) const { return FindIn(roots_, name, false); }
 
+GameObject* Scene::FindRemembered(std::string_view name) const {
+  for (const auto& [known, object] : remembered_)
+    if (known == name && (!object || object->name == name)) return object;
+  GameObject* found = Find(name);
+  std::erase_if(remembered_, [&](const auto& entry) { return entry.first == name; });
+  remembered_.emplace_back(name, found);
+  return found;
+}
+
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   for (const auto& child : object.children_) MarkDestroyed(*child);
@@ -58,6 +69,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
+  ObjectsChanged();
   MarkDestroyed(object);
   pendingDestroys_.push_back(&object);
 }
@@ -95,6 +107,7 @@ void Scene::FlushDestroyed() {
 
 // One pass over each list the objects leave, so taking down a whole scene stays linear.
 void Scene::DetachAll(const std::vector<GameObject*>& objects) {
+  ObjectsChanged();
   std::unordered_set<const GameObject*> leaving(objects.begin(), objects.end());
   std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> lists;
   for (GameObject* o : objects) lists.insert(o->parent_ ? &o->parent_->children_ : &roots_);
@@ -120,6 +133,7 @@ void Scene::Clear(bool keepSurvivors) {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
+  ObjectsChanged();
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == list.end()) return nullptr;
@@ -151,6 +165,7 @@ void Scene::RefreshLife(Behaviour& b) {
 }
 
 void Scene::RefreshLifeTree(GameObject& object) {
+  ObjectsChanged();
   for (size_t i = 0; i < object.components_.size(); ++i)
     if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && !b->IsDestroyed()) RefreshLife(*b);
   for (size_t i = 0; i < object.children_.size(); ++i) RefreshLifeTree(*object.children_[i]);

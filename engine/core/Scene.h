@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,9 @@ class Scene {
   GameObject* Find(std::string_view name) const;
   // The first object of that name in hierarchy order, active or not.
   GameObject* FindAny(std::string_view name) const;
+  // Find for lookups made every frame: the answer is kept until objects are added, moved,
+  // activated, deactivated or destroyed (giving an object a found name is not such a change).
+  GameObject* FindRemembered(std::string_view name) const;
   // Visits every object in hierarchy order; return false from `visit` to skip an object's children.
   void Walk(const std::function<bool(GameObject&)>& visit) const;
 
@@ -49,6 +54,8 @@ class Scene {
   void OnComponentAdded(Component& component);
   void RetireComponent(Component& component);
   std::unique_ptr<GameObject> Detach(GameObject& object);
+  // Forgets remembered lookups: the hierarchy has changed.
+  void ObjectsChanged() { remembered_.clear(); }
 
  private:
   void UpdateTree(GameObject& object);
@@ -63,6 +70,7 @@ class Scene {
   std::vector<GameObject*> pendingDestroys_;
   std::vector<GameObject*> withRetiredComponents_;
   std::vector<SceneListener*> listeners_;
+  mutable std::vector<std::pair<std::string, GameObject*>> remembered_;
 };
 
 }  // namespace engine

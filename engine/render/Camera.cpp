@@ -13,7 +13,8 @@ CameraView Camera::ViewFor(int outputWidth, int outputHeight) const {
 
 Camera* Camera::Main() {
   Scene& scene = Scenes().ActiveScene();
-  if (GameObject* named = scene.Find("Main Camera"))
+  // Asked several times a frame (drawing, pointer mapping): the scene remembers the answer.
+  if (GameObject* named = scene.FindRemembered("Main Camera"))
     if (Camera* camera = named->GetComponent<Camera>()) return camera;
   Camera* first = nullptr;
   scene.Walk([&](GameObject& o) {

@@ -31,7 +31,7 @@ void SelectionS::Start() {
 void SelectionS::Update() {
   engine::GamePlatform().RequestLandscape();
   if (isOk)
-    if (engine::GameObject* bar = gameObject().GetScene()->Find("Bar"))
+    if (engine::GameObject* bar = gameObject().GetScene()->FindRemembered("Bar"))
       if (auto* sprite = bar->GetComponent<engine::SpriteRenderer>()) GrowBar(*sprite);
   if (engine::GameInput().KeyHeld(engine::Key::Back)) engine::Scenes().LoadScene(BuildIndex::kMainMenu);
 }

@@ -109,6 +109,33 @@ TEST_F(LookupAndDestroyTest, ADestroyedObjectIsLostToLookupAtOnceAndFreedAtTheEn
   EXPECT_EQ(killerDestroyed, 0);
 }
 
+// A remembered lookup must never keep an answer the hierarchy has taken away: each change below
+// once left it pointing at the wrong object (or at a freed one).
+TEST(RememberedLookupTest, AnswersAsFindDoesAfterEveryChangeToTheHierarchy) {
+  Scene scene;
+  GameObject& first = scene.AddRoot(std::make_unique<GameObject>("Twin"));
+  GameObject& holder = scene.AddRoot(std::make_unique<GameObject>("Holder"));
+  GameObject& second = holder.AddChild(std::make_unique<GameObject>("Twin"));
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"the first is deactivated", [&] { first.SetActive(false); }},
+      {"the first comes back", [&] { first.SetActive(true); }},
+      {"the first is renamed", [&] { first.name = "Single"; }},
+      {"the found one is moved to the top", [&] { second.SetParent(nullptr); }},
+      {"a new one is added", [&] { holder.AddChild(std::make_unique<GameObject>("Twin")); }},
+      {"the found one is destroyed", [&] { scene.Destroy(*scene.Find("Twin")); }},
+      {"the destroyed one is freed", [&] { scene.FlushDestroyed(); }},
+  };
+  for (const Change& change : changes) {
+    scene.FindRemembered("Twin");
+    change.apply();
+    EXPECT_EQ(scene.FindRemembered("Twin"), scene.Find("Twin")) << "after " << change.what;
+  }
+}
+
 // Taking down a scene once erased each root from the front of the list: ten times the roots took a
 // hundred times as long. Best of three runs each, so a busy machine does not decide.
 double BestTeardownSeconds(int roots) {
