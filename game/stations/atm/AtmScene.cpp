@@ -512,12 +512,14 @@ void AtmScene::GuideToServices() {
   GuideToObject(AtmSelectionBtns->Child(Count % 2 == 1 ? 0 : 1));
 }
 
-// The arrow's point on the top edge of the thing to touch.
+// The arrow's point a little inside the top of the thing to touch, so that the arrow stays on
+// screen over the top row too.
 void AtmScene::GuideToObject(engine::GameObject* target) {
   auto* sprite = target ? target->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sprite) return;
   const engine::Bounds bounds = sprite->WorldBounds();
-  downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
+  const float height = bounds.max.y - bounds.min.y;
+  downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y - height / 4);
 }
 
 bool AtmScene::ViewOpen() const {
