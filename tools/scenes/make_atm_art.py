@@ -211,7 +211,7 @@ def receipt():
 
 def cash_bundle():
     """The background of a bundle of notes; the amount is printed over it."""
-    w, h = 170, 120
+    w, h = 170, 140
     body = ""
     for i, colour in enumerate(("#5FBF77", "#6FD08A", "#8BE3A0")):
         o = 14 - 7 * i
