@@ -4,6 +4,7 @@
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
 #include "game/stations/atm/RegisterAtm.h"
+#include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
 
@@ -16,6 +17,7 @@ void RegisterGame() {
   RegisterShell(registry);
   RegisterLobby(registry);
   RegisterAtm(registry);
+  RegisterCounter(registry);
 }
 
 }  // namespace game
