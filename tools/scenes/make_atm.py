@@ -84,7 +84,9 @@ def keypad():
     keys.append(machine_button("KeyEnter", "ATM/KeyEnter", (KEY_COLUMNS[3], enter_y), "EnterBtn", sound="KeyBeep",
                                enabled=False))
     keys.append(machine_button("KeyCancel", "ATM/KeyCancel", at(3, 0), "ClearBtn", sound="KeyBeep", enabled=False))
-    return {"name": "OtherUi", "children": keys}
+    # The real keyboard's digits, Backspace and Enter press the same keys.
+    return {"name": "OtherUi", "components": [{"type": "PhysicalKeyboard", "backspaceCall": "ClearBtn"}],
+            "children": keys}
 
 
 def services():

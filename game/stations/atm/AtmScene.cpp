@@ -75,15 +75,7 @@ void SetTextColorAlpha(std::string_view name, float alpha) {
 }
 
 std::string TextOf(std::string_view name) {
-  engine::GameObject* object = FindNamed(name);
-  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-  return text ? text->text : "";
-}
-
-void SetSpriteOf(std::string_view name, const std::string& resourcePath) {
-  engine::GameObject* object = FindNamed(name);
-  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
-    sprite->sprite = engine::TryLoadSprite(resourcePath);
+  return game::TextOf(FindNamed(name));
 }
 
 void SetSpriteColor(std::string_view name, engine::Color color) {

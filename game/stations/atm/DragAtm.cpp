@@ -2,9 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/stations/atm/AtmScene.h"
-#include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -13,14 +11,6 @@ namespace game {
 
 namespace {
 constexpr int kCarriedSortingOrder = 50;
-
-void Notify(const DragAtm::Listeners& listeners) {
-  for (const auto& listener : listeners) listener();
-}
-
-void SetSortingOrder(engine::GameObject& object, int order) {
-  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
-}
 
 AtmScene* Controller() {
   engine::GameObject* scene = FindNamed("ATMScene");
@@ -32,22 +22,14 @@ bool DragAtm::InReader(engine::Vec2 position) {
   return position.x > -2.25f && position.x < 0.19f && position.y > -0.95f && position.y < 1.4f;
 }
 
-void DragAtm::Awake() {
-  DragBehaviour::Awake();
-  const auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
-  Sort = sprite ? sprite->sortingOrder : 0;
-  Pos = gameObject().transform.localPosition;
-}
-
 void DragAtm::OnDragBegin() {
   if (AtmScene* atm = Controller()) atm->downArrow(-1.11f, 0.71f);
-  SetSortingOrder(gameObject(), kCarriedSortingOrder);
+  SetSortingOrders(kCarriedSortingOrder);
   Notify(ActionDownEvent);
 }
 
 void DragAtm::OnDragMove() {
-  engine::Vec3& local = gameObject().transform.localPosition;
-  local.z = 0;
+  gameObject().transform.localPosition.z = 0;
   if (InReader(gameObject().transform.Position().xy())) EnterReader();
   Notify(ActionMoveEvent);
 }
@@ -66,8 +48,7 @@ void DragAtm::EnterReader() {
 // The game never hides the pointer, so the release has no cursor to bring back.
 void DragAtm::OnDragEnd() {
   if (AtmScene* atm = Controller()) atm->downArrow(2.32f, 1.58f);
-  SetSortingOrder(gameObject(), Sort);
-  gameObject().transform.localPosition = Pos;
+  ReturnToRest();
   Notify(ActionUpEvent);
 }
 

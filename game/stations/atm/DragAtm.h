@@ -1,27 +1,15 @@
 #pragma once
-#include <functional>
-#include <vector>
-
-#include "engine/core/Vec3.h"
-#include "engine/input/DragBehaviour.h"
+#include "engine/core/Vec2.h"
+#include "game/toolkit/RestingDrag.h"
 
 namespace game {
 
 // The debit card's drag in the machine view: carried above the machine with the guide arrow on
 // the reader, and into the reader once it is over it; let go anywhere else, it goes back where it
 // lay. Adding it gives the card a hit area; a drop into the reader takes both away again.
-class DragAtm : public engine::ComponentOf<DragAtm, engine::DragBehaviour> {
+class DragAtm : public engine::ComponentOf<DragAtm, RestingDrag> {
  public:
   static constexpr std::string_view kTypeName = "DragAtm";
-  using Listeners = std::vector<std::function<void()>>;
-
-  engine::Vec3 Pos;  // the card's local position when the behaviour started
-  int Sort = 0;      // its sorting order then
-  Listeners ActionDownEvent;
-  Listeners ActionMoveEvent;
-  Listeners ActionUpEvent;
-
-  void Awake() override;
 
   // The card's centre lies in the reader: strictly inside these bounds, in world units.
   static bool InReader(engine::Vec2 position);

@@ -25,7 +25,7 @@ void RegisterAtm(engine::ComponentRegistry& registry) {
       .Field("AtmSelectionBtns", &AtmScene::AtmSelectionBtns)
       .Field("WithdrawalBtns", &AtmScene::WithdrawalBtns)
       .Field("CanevUi", &AtmScene::CanevUi);
-  registry.Register<DragAtm>().Field("Pos", &DragAtm::Pos).Field("Sort", &DragAtm::Sort);
+  registry.Register<DragAtm>().Field("Pos", &RestingDrag::Pos).Field("Sort", &RestingDrag::Sort);
   registry.Register<AtmKey>().Field("clickSound", &AtmKey::clickSound);
 }
 

@@ -140,6 +140,28 @@ TEST_F(AtmSceneTest, ThePinDisplayTakesFourDigitsAndShowsAWrongEntryInRedUntilTh
   EXPECT_TRUE(Shown("AtmSelectionBtns"));
 }
 
+TEST_F(AtmSceneTest, TheRealKeyboardWorksTheKeypadOnlyWhileItIsEnabled) {
+  OpenAtm(1, 7);
+  UntilAllArrived();
+  OpenMachine(1);
+  harness->Type("12");
+  harness->Frames(1);
+  EXPECT_EQ(Words("PinText").text, "") << "no typing before the card is in";
+
+  InsertCard();
+  harness->Type("12");
+  harness->Frames(1);
+  EXPECT_EQ(Words("PinText").text, "**");
+  harness->PressKey(engine::Key::Backspace);
+  EXPECT_EQ(Words("PinText").text, "") << "Backspace clears";
+  harness->Type(Pin());
+  harness->PressKey(engine::Key::Enter);
+  EXPECT_FALSE(KeysPressable()) << "the right PIN entered";
+  harness->Type("3");
+  harness->Frames(1);
+  EXPECT_EQ(Words("PinText").text, "");
+}
+
 TEST_F(AtmSceneTest, TheReceiptShowsTheBalanceAndTakesATapOnlyOnceItHasPrinted) {
   OpenAtm(1, 8);
   UntilAllArrived();

@@ -109,10 +109,18 @@ TEST_F(FormEntryTest, EveryFormShowsItsDataAndAsksForItsFieldsInOrder) {
     OpenFormAndWait(c.form);
     const game::FormData& d = Desk().formData;
     EXPECT_EQ(Desk().FormDetailCount, static_cast<int>(c.prompts.size()) - 1);
-    if (c.form == 3) EXPECT_EQ(Text("Gender"), d.StudentName == "EMMA" ? "FEMALE" : "MALE");
-    if (c.form == 5) EXPECT_EQ(Text("TotalFine"), std::to_string(d.CurrentFine + d.PrevFine));
-    if (c.form == 7) EXPECT_EQ(Text("BeneficiaryName"), d.StudentName);
-    if (c.form == 9) EXPECT_EQ(Text("EndDate"), game::FormatDate(d.EndDate, d.EndMonth, d.EndYear));
+    if (c.form == 3) {
+      EXPECT_EQ(Text("Gender"), d.StudentName == "EMMA" ? "FEMALE" : "MALE");
+    }
+    if (c.form == 5) {
+      EXPECT_EQ(Text("TotalFine"), std::to_string(d.CurrentFine + d.PrevFine));
+    }
+    if (c.form == 7) {
+      EXPECT_EQ(Text("BeneficiaryName"), d.StudentName);
+    }
+    if (c.form == 9) {
+      EXPECT_EQ(Text("EndDate"), game::FormatDate(d.EndDate, d.EndMonth, d.EndYear));
+    }
     for (size_t field = 0; field < c.prompts.size(); ++field) {
       RunUntil([this, field] { return KeysEnabled() && Desk().FormCounter == static_cast<int>(field); }, "prompt");
       RunUntil([this] { return Text("AutoTypeText") == Desk().MyAutoType; }, "prompt typed");

@@ -57,9 +57,15 @@ TEST_F(HandBackTest, EachFormTakesItsRouteAndEndsInOneHandBack) {
       harness->TapObject("Cash");
       harness->Frames(1);
       const int amount = Sum(Notes());
-      if (c.form == 5) EXPECT_EQ(amount, data.CurrentFine + data.PrevFine);
-      if (c.form == 8) EXPECT_EQ(amount, data.LoanAmount);
-      if (c.form == 4) EXPECT_TRUE(amount >= 40 && amount <= 98) << amount;
+      if (c.form == 5) {
+        EXPECT_EQ(amount, data.CurrentFine + data.PrevFine);
+      }
+      if (c.form == 8) {
+        EXPECT_EQ(amount, data.LoanAmount);
+      }
+      if (c.form == 4) {
+        EXPECT_TRUE(amount >= 40 && amount <= 98) << amount;
+      }
       PayIfAsked();
     }
     if (c.stamped) {
