@@ -157,19 +157,24 @@ def hall():
     objects += [sprite(f"Machine{k}", "ATM/Machine", (x, 0.2), 4) for k, x in enumerate(MACHINES, 1)]
     objects.append({"name": "CustomersM"})
     template = sprite("Customers", "MainMenu/C1", (9.6, -1.9), 10, scale=[CUSTOMER_SCALE, CUSTOMER_SCALE, 1])
+    # A gentle sway from side to side, so nobody stands stiff.
+    sway = {"name": "Sway", "length": 1.6, "loop": True,
+            "tracks": [{"path": "", "property": "RotationZ", "keys": [[0, 0], [0.4, 2.5], [1.2, -2.5], [1.6, 0]]}]}
+    template["components"].append({"type": "Animation", "clips": [sway], "defaultClip": "Sway", "playOnAwake": True})
     objects.append({"name": "CustomerTemplate", "active": False, "children": [template]})
     return objects
 
 
 def hud():
-    def board(name, anchor, position, icon, words, colour):
+    def board(name, anchor, position, icon, words, colour, shown=True):
+        alpha = [1, 1, 1, 1 if shown else 0]
         return {"name": f"{name}Board", "position": position,
                 "components": [{"type": "UiRect", "anchor": anchor, "size": [250, 80]},
-                               {"type": "Image", "sprite": "ATM/HudBoard", "raycastTarget": False}],
+                               {"type": "Image", "sprite": "ATM/HudBoard", "color": alpha, "raycastTarget": False}],
                 "children": [
                     {"name": f"{name}Icon", "position": [-82, 0, 0],
                      "components": [{"type": "UiRect", "size": [62, 62]},
-                                    {"type": "Image", "sprite": icon, "raycastTarget": False}]},
+                                    {"type": "Image", "sprite": icon, "color": alpha, "raycastTarget": False}]},
                     {"name": name, "position": [30, 0, 0],
                      "components": [{"type": "UiRect", "size": [170, 80]},
                                     {"type": "Text", "text": words, "fontSize": 54, "color": colour, "outline": 5,
@@ -177,7 +182,8 @@ def hud():
                 ]}
 
     return canvas("Hud", 1, [
-        board("Timer", [0.5, 1], [0, -112, 0], "ATM/ClockIcon", "", "#FFFFFF"),
+        # The clock comes up when the countdown starts.
+        board("Timer", [0.5, 1], [0, -112, 0], "ATM/ClockIcon", "", "#FFFFFF", shown=False),
         board("LevelCoins", [1, 1], [-150, -52, 0], "ATM/CoinIcon", "0", "#FFD23F"),
     ])
 

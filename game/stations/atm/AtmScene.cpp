@@ -12,6 +12,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AskAdManager.h"
 #include "game/shell/BtnsLevel.h"
@@ -85,6 +86,11 @@ void SetSpriteColor(std::string_view name, engine::Color color) {
 
 void Tint(std::string_view name, float alpha) {
   if (engine::GameObject* object = FindNamed(name)) TintSprite(*object, alpha);
+}
+
+void ShowImage(std::string_view name) {
+  engine::GameObject* object = FindNamed(name);
+  if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->color.a = 1;
 }
 
 void HideGuideArrow() {
@@ -218,6 +224,8 @@ void AtmScene::CustomerM() {
       break;
   }
   timerS = true;
+  ShowImage("TimerBoard");
+  ShowImage("TimerIcon");
   downArrow(kStands[0].arrowX, kMachineArrowY);
   MachineIsOk = true;
 }

@@ -75,6 +75,23 @@ TEST_F(AtmSceneTest, OnlyTheCurrentCustomersMachineOpensAndOnlyOnceAllHaveArrive
   EXPECT_FALSE(KeysPressable()) << "no typing before the card is in";
 }
 
+TEST_F(AtmSceneTest, APressOnSomethingNotReadyYetIsAnsweredWithASoftSound) {
+  auto answeredSoftly = [this](const std::string& name) {
+    Object("NotYet").GetComponent<engine::AudioSource>()->Stop();
+    harness->TapObject(name);
+    return Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying();
+  };
+  OpenAtm(2, 5);
+  RunUntil([this] { return AtStand(1); }, "the first customer at a machine");
+  EXPECT_TRUE(answeredSoftly("Machine1")) << "before everyone has arrived";
+  UntilAllArrived();
+  EXPECT_TRUE(answeredSoftly("Machine2")) << "not this customer's machine";
+  EXPECT_FALSE(answeredSoftly("Machine1"));
+  EXPECT_TRUE(answeredSoftly("Key5")) << "a key before the card is in";
+  InsertCard();
+  EXPECT_FALSE(answeredSoftly("Key5"));
+}
+
 TEST_F(AtmSceneTest, TheCardGoesInOnlyStrictlyInsideTheReader) {
   struct Place {
     engine::Vec2 at;

@@ -8,6 +8,7 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
