@@ -15,7 +15,6 @@ namespace game {
 std::vector<std::string> AtmDataProblems(const std::vector<std::unique_ptr<engine::GameObject>>& levelSelection,
                                          const std::vector<std::unique_ptr<engine::GameObject>>& atm);
 // The same for the two scene files; a file that cannot be read is one problem.
-std::vector<std::string> AtmDataProblems(const std::filesystem::path& levelSelection,
-                                         const std::filesystem::path& atm);
+std::vector<std::string> AtmDataProblems(const std::filesystem::path& levelSelection, const std::filesystem::path& atm);
 
 }  // namespace game

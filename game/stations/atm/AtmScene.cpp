@@ -390,8 +390,7 @@ void AtmScene::TapHandOver(engine::Vec2 world) {
     PriceALert = false;
     return;
   }
-  if (ViewOpen() && !PopupShown() && (SpriteContains("ATMSlip", world) || SpriteContains("Price", world)))
-    NotYet();
+  if (ViewOpen() && !PopupShown() && (SpriteContains("ATMSlip", world) || SpriteContains("Price", world))) NotYet();
 }
 
 void AtmScene::HandOver(const std::string& item, engine::Vec2 cheerPoint, const std::string& landed) {

@@ -35,7 +35,9 @@ struct Scenes {
     if (!object) throw std::runtime_error("no " + name);
     return *object;
   }
-  game::BtnsLevel& Level(int number) const { return *Named(selection, "Level" + std::to_string(number)).GetComponent<game::BtnsLevel>(); }
+  game::BtnsLevel& Level(int number) const {
+    return *Named(selection, "Level" + std::to_string(number)).GetComponent<game::BtnsLevel>();
+  }
   engine::Button& Key(const std::string& name) const { return *Named(atm, name).GetComponent<engine::Button>(); }
 };
 
@@ -49,7 +51,8 @@ class AtmDataCheckTest : public testing::Test {
 
 TEST_F(AtmDataCheckTest, TheGamesScenesArePlayable) {
   const auto folder = engine::GameAssetPaths().ScenesFolder();
-  EXPECT_EQ(game::AtmDataProblems(folder / "1-level-selection.json", folder / "4-atm.json"), std::vector<std::string>{});
+  EXPECT_EQ(game::AtmDataProblems(folder / "1-level-selection.json", folder / "4-atm.json"),
+            std::vector<std::string>{});
 }
 
 struct DataCase {
@@ -60,14 +63,18 @@ struct DataCase {
 
 TEST_F(AtmDataCheckTest, RefusesAtmDataALevelCannotBePlayedWith) {
   const DataCase cases[] = {
-      {"a fourth customer", [](Scenes& s) { s.Level(50).Customer = 4; },
+      {"a fourth customer",
+       [](Scenes& s) { s.Level(50).Customer = 4; },
        {"level 50 brings 4 customers to the ATM's three machines"}},
-      {"nobody", [](Scenes& s) { s.Level(11).Customer = 0; },
+      {"nobody",
+       [](Scenes& s) { s.Level(11).Customer = 0; },
        {"level 11 brings 0 customers to the ATM's three machines"}},
       {"a lobby level is not the ATM's", [](Scenes& s) { s.Level(12).Customer = 4; }, {}},
-      {"a digit key calling something else", [](Scenes& s) { s.Key("Key7").onClick.front().method = "Typed"; },
+      {"a digit key calling something else",
+       [](Scenes& s) { s.Key("Key7").onClick.front().method = "Typed"; },
        {"the ATM keypad has no key for 7 among its first 13 children"}},
-      {"no enter key", [](Scenes& s) { s.Key("KeyEnter").onClick.clear(); },
+      {"no enter key",
+       [](Scenes& s) { s.Key("KeyEnter").onClick.clear(); },
        {"the ATM keypad has no key calling EnterBtn among its first 13 children"}},
   };
   for (const DataCase& c : cases) {
