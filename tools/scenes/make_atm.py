@@ -26,7 +26,7 @@ STANDS = [2.56, -0.5, -3.59]
 SCREEN = (-4.75, 2.7)  # the middle of the machine's screen in the view
 
 KEY_COLUMNS = [2.4, 3.66, 4.92, 6.18]
-KEY_ROWS = [-0.3, -1.56, -2.82, -4.08]
+KEY_ROWS = [-0.4, -1.64, -2.88, -4.12]
 AMOUNTS = [20, 50, 100, 200]
 
 

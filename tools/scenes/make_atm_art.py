@@ -125,7 +125,7 @@ def stand():
 def zoom_face():
     w, h = 1500, 1000
     defs = (gradient("face", "#8EC5FF", "#5A9CF0", 0, 1000) + gradient("screen", SCREEN, "#C9ECFF", 40, 410) +
-            gradient("keys", "#D7DEE8", "#AEB8C7", 450, 990))
+            gradient("keys", "#D7DEE8", "#AEB8C7", 472, 982))
     body = f'  <rect width="{w}" height="{h}" fill="#5A9CF0"/>\n'
     body += box(12, 12, w - 24, h - 24, 48, "url(#face)", 12)
     body += box(30, 30, 20, h - 60, 10, "#FFFFFF", 0, 'opacity="0.3"')
@@ -146,11 +146,11 @@ def zoom_face():
     body += line("M 650 612 L 650 640 M 635 628 L 650 642 L 665 628", "#FFFFFF", 7, 'opacity="0.7"')
     # where the card waits: a dashed outline under it
     cx, cy = px(2.3, 1.05)
-    body += box(cx - 95, cy - 62, 190, 124, 18, "#FFFFFF", 0, 'opacity="0.35"')
-    body += (f'  <rect x="{cx - 95:g}" y="{cy - 62:g}" width="190" height="124" rx="18" fill="none" stroke="#FFFFFF" '
+    body += box(cx - 108, cy - 75, 216, 150, 20, "#FFFFFF", 0, 'opacity="0.35"')
+    body += (f'  <rect x="{cx - 108:g}" y="{cy - 75:g}" width="216" height="150" rx="20" fill="none" stroke="#FFFFFF" '
              'stroke-width="6" stroke-dasharray="18 12"/>\n')
     # the keypad panel, bottom right
-    body += box(906, 446, 548, 536, 34, "url(#keys)", 9)
+    body += box(906, 472, 548, 510, 34, "url(#keys)", 9)
     # a friendly sticker: a coin with a smile, bottom left
     body += dot(160, 860, 70, "#FFD23F", f'stroke="{NAVY}" stroke-width="8"')
     body += dot(160, 860, 48, "none", 'stroke="#F4A300" stroke-width="8"')
@@ -158,20 +158,21 @@ def zoom_face():
     write("ATM/ZoomFace", picture(w, h, body, defs))
 
 
-def debit_card(name, w, h, stripe):
+def debit_card():
+    """The customer's card: chunky, so small fingers can take it."""
+    w, h = 200, 140
     defs = gradient("card", "#9B5DE5", "#6A3FC1", 0, h)
     body = box(6, 6, w - 12, h - 12, 16, "url(#card)", 7)
-    body += box(26, 34, 36, 28, 6, "#FFD23F", 4)
-    body += line(f"M 26 48 L 62 48 M 44 34 L 44 62", "#E0A800", 3)
-    if stripe:
-        body += box(26, h - 38, w - 52, 12, 6, "#FFFFFF", 0, 'opacity="0.7"')
-        body += dot(w - 52, 42, 16, "#FF6B6B", 'opacity="0.9"') + dot(w - 34, 42, 16, "#FFD23F", 'opacity="0.9"')
-    write(name, picture(w, h, body, defs))
+    body += box(26, 34, 42, 32, 6, "#FFD23F", 4)
+    body += line("M 26 50 L 68 50 M 47 34 L 47 66", "#E0A800", 3)
+    body += box(26, h - 40, w - 52, 14, 7, "#FFFFFF", 0, 'opacity="0.7"')
+    body += dot(w - 56, 46, 18, "#FF6B6B", 'opacity="0.9"') + dot(w - 36, 46, 18, "#FFD23F", 'opacity="0.9"')
+    write("ATM/DebitCard", picture(w, h, body, defs))
 
 
 def card_in_reader():
     """The end of the card sticking out of the reader; the slot is its bottom edge."""
-    w, h = 160, 80
+    w, h = 190, 90
     defs = gradient("card", "#9B5DE5", "#6A3FC1", 0, h)
     body = (f'  <path d="M 10 {h} L 10 18 Q 10 6 22 6 L {w - 22} 6 Q {w - 10} 6 {w - 10} 18 L {w - 10} {h} Z" '
             f'fill="url(#card)" stroke="{NAVY}" stroke-width="7"/>\n')
@@ -279,7 +280,7 @@ def main():
     machine()
     stand()
     zoom_face()
-    debit_card("ATM/DebitCard", 170, 106, True)
+    debit_card()
     card_in_reader()
     code_slip()
     cod_box()
