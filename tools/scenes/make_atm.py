@@ -198,7 +198,7 @@ def controller():
 
 
 def sounds():
-    return [sound("Currency", "CashCount"), sound("NotYet", "NotYet", 0.8), sound("KeyBeep", "KeyBeep", 0.8),
+    return [sound("Currency", "CashCount"), sound("KeyBeep", "KeyBeep", 0.8),
             sound("CardSound", "Whoosh", 0.7), sound("PrintSound", "Print"), sound("CashOutSound", "Whoosh", 0.6)]
 
 

@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/NotYet.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void AtmKey::OnPointerDown(const engine::PointerEvent&) {
   if (button && button->IsPressable())
     held_ = true;
   else
-    PlaySoundOf("NotYet", true);
+    SoundNotYet();
 }
 
 // Like any button, a press counts when it is let go over the key.

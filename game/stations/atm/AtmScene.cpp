@@ -19,6 +19,7 @@
 #include "game/stations/atm/DragAtm.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
 
@@ -99,7 +100,7 @@ void HideGuideArrow() {
 
 // A press on something that cannot be pressed yet is answered softly, never with silence.
 void NotYet() {
-  PlaySoundOf("NotYet", true);
+  SoundNotYet();
 }
 
 int32_t DrawPin() {
