@@ -426,34 +426,36 @@ def row(*fields):
 
 
 FORMS = {
-    1: dict(title="Report Card", paper="#FFFDF5", head="#3A86FF", edge="#3A86FF", icon=icon_report, rows=[
-        row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True), ("Result", "Result", True))]),
-    2: dict(title="Library Card", paper="#FFF3C4", head="#FF9F1C", edge="#E07A2F", icon=icon_library, rows=[
-        row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True))]),
-    3: dict(title="Birth Certificate", paper="#F1FFF3", head="#2EC4B6", edge="#2EC4B6", icon=icon_birth, rows=[
-        row(("StudentName", "Student Name", True), ("FatherName", "Father's Name", True)),
-        row(("DateOfBirth", "Date of Birth", True), ("Gender", "Gender", False))]),
-    4: dict(title="Exam Form", paper="#FFFFFF", head="#FF6B6B", edge="#FF6B6B", icon=icon_exam, lined=True, rows=[
-        row(("Date", "Date", True), ("RollNumber", "Roll Number", True)), row(("StudentName", "Student Name", True))]),
-    5: dict(title="School Fine Slip", paper="#FFF0F3", head="#EF476F", edge="#EF476F", icon=icon_fine, rows=[
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
-        row(("CurrentFine", "Current Fine", True), ("PreviousFine", "Previous Fine", True)),
-        row(("TotalFine", "Total Fine", True))]),
-    6: dict(title="Character Certificate", paper="#FFF8E7", head="#B5838D", edge="#D4A017", icon=icon_character,
-            rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
-                  row(("StudentName", "Student Name", True))]),
-    7: dict(title="Bank Transfer", paper="#EEF7FF", head="#277DA1", edge="#277DA1", icon=icon_bank, rows=[
-        row(("BeneficiaryName", "Beneficiary Name", True), ("AccountNumber", "Account Number", True)),
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
-    8: dict(title="Loan Form", paper="#EFFFF6", head="#3FA34D", edge="#3FA34D", icon=icon_loan, rows=[
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
-        row(("LoanAmount", "Loan Amount", True))]),
-    9: dict(title="Leaving Certificate", paper="#F6F0FF", head="#7B2CBF", edge="#9B5DE5", icon=icon_leaving, rows=[
-        row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
-    10: dict(title="Scholarship Award", paper="#FFFBEA", head="#F3722C", edge="#F4A300", icon=icon_scholarship, rows=[
-        row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
-        row(("StudentName", "Student Name", True), ("Amount", "Amount", True))]),
+    1: dict(title="Report Card", style="report", paper="#FFFDF5", head="#3A86FF", edge="#3A86FF", icon=icon_report,
+            rows=[row(("StudentName", "Student Name", True)),
+                  row(("RollNumber", "Roll Number", True), ("Result", "Result", True))]),
+    2: dict(title="Library Card", style="card", paper="#FFF3C4", head="#FF9F1C", edge="#E07A2F", icon=icon_library,
+            area=(-120, 345), rows=[row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True))]),
+    3: dict(title="Birth Certificate", style="certificate", paper="#F1FFF3", head="#2EC4B6", edge="#2EC4B6",
+            icon=icon_birth, rows=[row(("StudentName", "Student Name", True), ("FatherName", "Father's Name", True)),
+                                   row(("DateOfBirth", "Date of Birth", True), ("Gender", "Gender", False))]),
+    4: dict(title="Exam Form", style="notebook", paper="#FFFFFF", head="#FF6B6B", edge="#FF6B6B", icon=icon_exam,
+            area=(-300, 345), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                    row(("StudentName", "Student Name", True))]),
+    5: dict(title="School Fine Slip", style="ticket", paper="#FFF0F3", head="#EF476F", edge="#EF476F", icon=icon_fine,
+            rows=[row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
+                  row(("CurrentFine", "Current Fine", True), ("PreviousFine", "Previous Fine", True)),
+                  row(("TotalFine", "Total Fine", True))]),
+    6: dict(title="Character Certificate", style="scroll", paper="#FFF3D6", head="#B5651D", edge="#D4A017",
+            icon=icon_character, area=(-300, 300), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                                        row(("StudentName", "Student Name", True))]),
+    7: dict(title="Bank Transfer", style="cheque", paper="#EEF7FF", head="#277DA1", edge="#277DA1", icon=icon_bank,
+            rows=[row(("BeneficiaryName", "Beneficiary Name", True), ("AccountNumber", "Account Number", True)),
+                  row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
+    8: dict(title="Loan Form", style="coins", paper="#EFFFF6", head="#3FA34D", edge="#3FA34D", icon=icon_loan,
+            rows=[row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
+                  row(("LoanAmount", "Loan Amount", True))]),
+    9: dict(title="Leaving Certificate", style="laurel", paper="#F6F0FF", head="#7B2CBF", edge="#9B5DE5",
+            icon=icon_leaving, rows=[row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
+                                     row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
+    10: dict(title="Scholarship Award", style="award", paper="#FFFBEA", head="#F3722C", edge="#F4A300",
+             icon=icon_scholarship, rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                          row(("StudentName", "Student Name", True), ("Amount", "Amount", True))]),
 }
 
 # The open form, in reference pixels of the 1350 x 900 canvas.
@@ -474,46 +476,182 @@ def title_sprite(k):
 def field_layout(k):
     """Where each field of form k sits on its paper, from the paper's centre (y up): the box centre
     and width, and the label centre above it."""
-    rows = FORMS[k]["rows"]
-    top, bottom = PAPER_H / 2 - HEADER_H - 10, -PAPER_H / 2 + 14
+    f = FORMS[k]
+    rows = f["rows"]
+    left, right = f.get("area", (-345, 345))
+    top, bottom = PAPER_H / 2 - HEADER_H - 10, -PAPER_H / 2 + 18
     step = (top - bottom) / len(rows)
     placed = []
     for i, fields in enumerate(rows):
         block_top = top - i * step
         box_y = block_top - step / 2 - LABEL_H / 2 + 6
         label_y = box_y + BOX_H / 2 + LABEL_H / 2 + 2
-        width = 310 if len(fields) == 2 else 400
-        xs = [-172, 172] if len(fields) == 2 else [0]
+        middle, span = (left + right) / 2, right - left
+        if len(fields) == 2:
+            width = min(310, span / 2 - 30)
+            xs = [middle - span / 4, middle + span / 4]
+        else:
+            width = min(420, span - 60)
+            xs = [middle]
         for (widget, label, typed), x in zip(fields, xs):
-            placed.append(dict(widget=widget, label=label, typed=typed, x=x, box_y=round(box_y), width=width,
-                               label_y=round(label_y)))
+            placed.append(dict(widget=widget, label=label, typed=typed, x=round(x), box_y=round(box_y),
+                               width=round(width), label_y=round(label_y)))
     return placed
+
+
+# Each kind of paper draws its own sheet and heading; the boxes go on top.
+
+def band_heading(f, w):
+    return (shape(f"M 5 {HEADER_H} L 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {HEADER_H} Z",
+                  f["head"], 8) + rect(30, 14, w - 120, 10, 5, "#FFFFFF", extra='opacity="0.35"'))
+
+
+def ribbon_heading(f, w, y=12):
+    dark = shade(f["head"], 0.7)
+    mid = w / 2
+    body = shape(f"M {mid - 330} {y + 12} L {mid - 290} {y + 12} L {mid - 290} {y + 66} L {mid - 330} {y + 66} "
+                 f"L {mid - 312} {y + 39} Z", dark, 6)
+    body += shape(f"M {mid + 330} {y + 12} L {mid + 290} {y + 12} L {mid + 290} {y + 66} L {mid + 330} {y + 66} "
+                  f"L {mid + 312} {y + 39} Z", dark, 6)
+    body += rect(mid - 300, y, 600, 64, 14, f["head"], 7)
+    return body + rect(mid - 280, y + 8, 400, 8, 4, "#FFFFFF", extra='opacity="0.35"')
+
+
+def sheet(f, w, h, r=26):
+    return (rect(8, 14, w - 12, h - 18, r, shade(f["edge"], 0.6), extra='opacity="0.35"') +
+            rect(5, 5, w - 12, h - 14, r, f["paper"], 8))
+
+
+def paper_report(f, w, h):
+    body = sheet(f, w, h)
+    for y in range(HEADER_H + 30, h - 20, 34):  # the grade table's ruling
+        body += stripe(f"M 24 {y} L {w - 30} {y}", "#DCE8FF", 3)
+    body += band_heading(f, w)
+    for i, x in enumerate((w - 150, w - 104, w - 58)):  # gold stars earned, at the foot
+        body += star(x, h - 40, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} {h - 40})"')
+    return body
+
+
+def paper_card(f, w, h):
+    body = sheet(f, w, h, 40)
+    body += band_heading(f, w)
+    body += rect(w / 2 - 40, HEADER_H + 10, 80, 16, 8, "#FFFFFF", 5)  # the punched slot for a clip
+    # the photo of the card's holder, and a bar code
+    body += rect(36, 120, 190, 220, 18, "#CDEEFF", 6)
+    body += disc(131, 196, 44, "#F6CBA7", 5) + shape("M 66 336 Q 70 262 131 258 Q 192 262 196 336 Z", "#3A86FF", 5)
+    body += disc(115, 190, 6, NAVY) + disc(147, 190, 6, NAVY) + stripe("M 114 214 Q 131 228 148 214", NAVY, 5)
+    body += shape("M 88 180 Q 92 140 131 142 Q 170 140 174 180 Q 150 160 131 164 Q 110 160 88 180 Z", "#7A5238", 5)
+    for i, bw in enumerate((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)):
+        body += rect(36 + sum((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)[:i]) + i * 5, h - 78, bw, 40, 0, NAVY)
+    return body
+
+
+def paper_certificate(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(20, 20, w - 42, h - 44, 16, "none", extra=f'stroke="{f["edge"]}" stroke-width="8"')
+    body += rect(34, 34, w - 70, h - 72, 10, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"')
+    for x, y in ((28, 28), (w - 34, 28), (28, h - 38), (w - 34, h - 38)):
+        body += disc(x, y, 16, "#FFD23F", 5)
+    return body + ribbon_heading(f, w)
+
+
+def paper_notebook(f, w, h):
+    body = sheet(f, w, h, 14)
+    for y in range(HEADER_H + 36, h - 16, 34):
+        body += stripe(f"M 18 {y} L {w - 24} {y}", "#BDE0FE", 3)
+    body += stripe(f"M 86 {HEADER_H} L 86 {h - 12}", "#FFADAD", 4)
+    body += band_heading(f, w)
+    for y in range(HEADER_H + 40, h - 30, 64):  # holes punched for a ring binder
+        body += disc(44, y, 14, "#FBD9A0", 5)
+    return body
+
+
+def paper_ticket(f, w, h):
+    teeth = " ".join(f"L {x + 15} {h - 6} L {x + 30} {h - 22}" for x in range(5, w - 30, 30))
+    body = shape(f"M 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {h - 22} L 5 {h - 22} Z",
+                 f["paper"], 8)
+    body += shape(f"M 5 {h - 22} {teeth} L {w - 7} {h - 22} Z", f["paper"], 6)
+    body += band_heading(f, w)
+    for i in range(0, w, 44):  # warning stripes under the heading
+        body += shape(f"M {i + 10} {HEADER_H + 14} L {i + 32} {HEADER_H + 14} L {i + 20} {HEADER_H + 4} "
+                      f"L {i - 2} {HEADER_H + 4} Z", "#FFD23F")
+    body += disc(5, h / 2, 18, "#FBD9A0", 6) + disc(w - 7, h / 2, 18, "#FBD9A0", 6)  # the ticket's notches
+    return body
+
+
+def paper_scroll(f, w, h):
+    body = rect(40, 10, w - 80, h - 20, 6, f["paper"], 8)
+    for x in (26, w - 26):  # the rolled ends
+        body += rect(x - 22, 4, 44, h - 8, 22, "#F2C68C", 8) + rect(x - 8, 14, 8, h - 28, 4, "#FFFFFF", extra='opacity="0.4"')
+    body += rect(60, 24, w - 120, h - 48, 8, "none", extra=f'stroke="{f["edge"]}" stroke-width="5" stroke-dasharray="4 10"')
+    body += ribbon_heading(f, w, 14)
+    body += shape(f"M {w - 96} {h - 92} L {w - 114} {h - 30} L {w - 96} {h - 44} L {w - 84} {h - 24} L {w - 86} {h - 90} Z",
+                  RED, 5) + disc(w - 96, h - 96, 30, "#FFD23F", 5) + star(w - 96, h - 96, 18, ORANGE)
+    return body
+
+
+def paper_cheque(f, w, h):
+    body = sheet(f, w, h, 18)
+    for i in range(7):  # the wavy pattern of a bank's paper
+        y = HEADER_H + 30 + i * 50
+        body += stripe(f"M 14 {y} Q 60 {y - 16} 110 {y} T 210 {y} T 310 {y} T 410 {y} T 510 {y} T 610 {y} T {w - 14} {y}",
+                       "#CFE8FF", 5)
+    body += band_heading(f, w)
+    body += shape(f"M {w / 2 - 18} 164 L {w / 2 + 6} 164 L {w / 2 + 6} 150 L {w / 2 + 28} 178 L {w / 2 + 6} 206 "
+                  f"L {w / 2 + 6} 192 L {w / 2 - 18} 192 Z", GREEN, 5)  # money goes from one box to the other
+    return body
+
+
+def paper_coins(f, w, h):
+    body = sheet(f, w, h)
+    body += band_heading(f, w)
+    for x in range(40, w - 20, 58):  # a row of coins along the foot
+        body += disc(x, h - 30, 18, "#FFD23F", 5) + star(x, h - 30, 9, "#FFF3B0")
+    return body
+
+
+def paper_laurel(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(18, 18, w - 40, h - 40, 18, "none", extra=f'stroke="{f["edge"]}" stroke-width="5"')
+    for side in (-1, 1):  # laurel sprigs in the lower corners
+        cx = w / 2 + side * (w / 2 - 60)
+        for i in range(5):
+            y = h - 40 - i * 26
+            body += oval(cx + side * (i % 2) * 14, y, 16, 9, GREEN, 4, f'transform="rotate({side * -35} {cx} {y})"')
+    return body + ribbon_heading(f, w)
+
+
+def paper_award(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(16, 16, w - 38, h - 38, 20, "none", extra=f'stroke="{f["edge"]}" stroke-width="10"')
+    body += rect(30, 30, w - 66, h - 66, 12, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"')
+    for i, (x, y) in enumerate(((60, 120), (100, 396), (w - 60, 130), (w - 96, 396), (w / 2, 408), (50, 260),
+                                (w - 48, 262))):
+        colour = (RED, BLUE, GREEN, PURPLE, ORANGE, "#FF8FA3", BLUE)[i]
+        body += rect(x - 6, y - 6, 12, 12, 3, colour, extra=f'transform="rotate({i * 25} {x} {y})"')
+    return body + ribbon_heading(f, w)
+
+
+PAPERS = {"report": paper_report, "card": paper_card, "certificate": paper_certificate, "notebook": paper_notebook,
+          "ticket": paper_ticket, "scroll": paper_scroll, "cheque": paper_cheque, "coins": paper_coins,
+          "laurel": paper_laurel, "award": paper_award}
 
 
 def paper(k):
     f = FORMS[k]
     w, h = PAPER_W, PAPER_H
-    body = rect(8, 14, w - 12, h - 18, 26, shade(f["edge"], 0.6), extra='opacity="0.35"')  # shadow
-    body += rect(5, 5, w - 12, h - 14, 26, f["paper"], 8)
-    if f.get("lined"):
-        for y in range(HEADER_H + 40, h - 20, 36):
-            body += stripe(f"M 30 {y} L {w - 36} {y}", "#BDE0FE", 3)
-        body += stripe(f"M 70 {HEADER_H + 10} L 70 {h - 16}", "#FFADAD", 3)
-    body += rect(20, 20, w - 42, h - 44, 18, "none", extra=f'stroke="{f["edge"]}" stroke-width="4" stroke-dasharray="14 8"')
-    body += shape(f"M 5 {HEADER_H} L 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {HEADER_H} Z", f["head"], 8)
-    body += rect(30, 14, w - 120, 10, 5, "#FFFFFF", extra='opacity="0.35"')
-    body += icon(f["icon"], 52, 42, 64) + icon(f["icon"], w - 56, 42, 64)
-    if k in (3, 6, 9):  # certificates carry a seal
-        body += star(w - 64, h - 64, 40, "#FFD23F", f'stroke="{NAVY}" stroke-width="5"') + disc(w - 64, h - 64, 18, f["edge"], 4)
+    body = PAPERS[f["style"]](f, w, h)
+    if f["style"] not in ("scroll",):
+        body += icon(f["icon"], 54, 42, 62) + icon(f["icon"], w - 58, 42, 62)
     for place in field_layout(k):  # the boxes: typed fields glow yellow, the rest are plain
         x = w / 2 + place["x"] - place["width"] / 2
         y = h / 2 - place["box_y"] - BOX_H / 2
         if place["typed"]:
-            body += rect(x, y, place["width"], BOX_H, 16, "#FFF3B0", 6, f'stroke-dasharray="0"')
+            body += rect(x, y, place["width"], BOX_H, 16, "#FFF3B0", 6)
             body += rect(x + 6, y + 6, place["width"] - 12, BOX_H - 12, 11, "none",
                          extra=f'stroke="{ORANGE}" stroke-width="4" stroke-dasharray="12 8"')
         else:
-            body += rect(x, y, place["width"], BOX_H, 16, "#FFFFFF", 5, 'opacity="0.95"')
+            body += rect(x, y, place["width"], BOX_H, 16, "#FFFFFF", 5)
     write(f"Forms/Paper{k}", pixels("", w, h, body))
 
 
