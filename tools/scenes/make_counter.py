@@ -37,6 +37,7 @@ TYPING_ORDER = {
     10: ["Date", "RollNumber", "StudentName", "Amount"],
 }
 PRICES = [100, 150, 200, 300]
+MARK_SCALE = 0.27  # the stamp mark's picture is drawn at almost four times its size on the slip
 SHOP_PICTURES = ["CounterScene/Pen holder", "CounterScene/Lamp", "CounterScene/Card Machine Back",
                  "CounterScene/Counter 1"]
 
@@ -125,22 +126,22 @@ def desk():
     counter = sprite("Counter", "CounterScene/Counter", (0, -2.475), 3)
     return [
         counter,
-        sprite("InkPad", "CounterScene/InkPad", (2.194, -2.36), 4),
+        sprite("InkPad", "CounterScene/InkPad", (2.194, -2.56), 4),
         sprite("Stamp", "CounterScene/Stamp", (2.194, -1.932), 5),
         sprite("Pen holder", "CounterScene/Pen holder", (-4.1, -1.25), 6),
         sprite("Lamp", "CounterScene/Lamp", (5.3, -0.95), 6),
         sprite("Card Machine Back", "CounterScene/Card Machine Back", (3.75, -0.05), 6),
         # The customer's money waits out of sight in the tray at the left until it is handed over.
         sprite("Cash", "CounterScene/Cash", (-7.06, -0.86), 7),
-        sprite("CashTray", "CounterScene/CashTray", (-6.88, -0.8), 8),
+        sprite("CashTray", "CounterScene/CashTray", (-6.85, -0.82), 8),
         {"name": "NoteParent"},
     ]
 
 
 def form_slip():
     # The mark sits where the stamp's face lands; its scale undoes the slip's squash.
-    mark = sprite("Stmp", "CounterScene/StampMark", (-0.36, -1.26), 11, renderer={"tint": [1, 1, 1, 0]})
-    mark["scale"] = [round(SLIP_SCALE[1] / SLIP_SCALE[0], 4), 1, 1]
+    mark = sprite("Stmp", "CounterScene/StampMark", (-0.36, -1.76), 11, renderer={"tint": [1, 1, 1, 0]})
+    mark["scale"] = [round(MARK_SCALE / SLIP_SCALE[0], 4), round(MARK_SCALE / SLIP_SCALE[1], 4), 1]
     slip = sprite("FormSlip", "CounterScene/Enrty/FormPaper1", (-1.575, -0.281), 10, children=[mark])
     slip["scale"] = [SLIP_SCALE[0], SLIP_SCALE[1], 1]
     return slip

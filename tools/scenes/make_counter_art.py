@@ -20,9 +20,9 @@ TEXT_SPRITES = ROOT / "assets" / "text-sprites.json"
 PREFIX = "CounterScene/"
 
 # The slip lies on the desk squashed to (0.1380346, 0.2); its pictures are drawn stretched by the
-# inverse so that the slip looks right, 1.0 x 1.1 world units.
+# inverse so that the slip looks right, 1.5 x 1.6 world units, big enough for a small finger.
 SLIP_SCALE = (0.1380346, 0.2)
-SLIP_W, SLIP_H = 1.0, 1.1
+SLIP_W, SLIP_H = 1.5, 1.6
 SLIP_PX = (round(SLIP_W / SLIP_SCALE[0] * 100), round(SLIP_H / SLIP_SCALE[1] * 100))
 
 WOOD = "#E9AE73"
@@ -112,11 +112,12 @@ def room():
                       rect(x, y, 80, 90, 6, colour, 5) + stripe(f"M {x + 14} {y + 40} L {x + 66} {y + 40} "
                                                                 f"M {x + 14} {y + 58} L {x + 56} {y + 58}", "#ADB5C4", 6)
                       + disc(x + 40, y + 10, 8, RED, 4))
-    # a round clock high on the wall
-    body += disc(1330, 110, 62, "#FFFFFF", 10) + disc(1330, 110, 50, "none", extra=f'stroke="{RED}" stroke-width="7"')
+    # a round clock between the window and the board
+    cx, cy = 845, 230
+    body += disc(cx, cy, 48, "#FFFFFF", 9) + disc(cx, cy, 38, "none", extra=f'stroke="{RED}" stroke-width="6"')
     for i in range(12):
-        body += rect(1327, 66, 6, 12, 3, NAVY, extra=f'transform="rotate({i * 30} 1330 110)"')
-    body += stripe("M 1330 110 L 1330 76 M 1330 110 L 1356 122", NAVY, 8) + disc(1330, 110, 7, RED, 3)
+        body += rect(cx - 3, cy - 34, 6, 10, 3, NAVY, extra=f'transform="rotate({i * 30} {cx} {cy})"')
+    body += stripe(f"M {cx} {cy} L {cx} {cy - 26} M {cx} {cy} L {cx + 20} {cy + 9}", NAVY, 7) + disc(cx, cy, 6, RED, 3)
     write("Room", pixels(d, w, h, body))
 
 
@@ -210,22 +211,22 @@ def counter_fine():
 
 
 def ink_pad():
-    w, h = 140, 64
+    w, h = 170, 70
     body = rect(6, 10, w - 12, h - 16, 14, "#5C677D", 7)
     body += rect(18, 18, w - 36, h - 34, 8, "#D7263D") + rect(24, 21, 40, 6, 3, "#FFFFFF", extra='opacity="0.45"')
     write("InkPad", pixels("", w, h, body))
 
 
 def cash_tray():
-    """The tray at the desk's left edge that the customer's money is kept in."""
-    w, h = 180, 120
-    d = defs(gradient("box", "#FFB347", "#FF8C42", 30, 116))
-    body = shape("M 14 40 L 166 40 L 156 112 L 24 112 Z", "url(#box)", 8)
-    body += rect(8, 28, w - 16, 24, 10, "#FFC971", 8)
-    for x in (40, 70, 104, 136):  # notes peeping out of the tray
-        body += rect(x - 14, 6, 28, 30, 4, "#8BE38F" if x % 3 else "#FFE066", 4)
-    body += rect(8, 28, w - 16, 24, 10, "#FFC971", 8)
-    body += rect(60, 68, 60, 22, 11, NAVY, extra='opacity="0.25"')
+    """The tray at the desk's left edge that the customer's money is kept in, 2.0 x 1.65 units."""
+    w, h = 200, 165
+    d = defs(gradient("box", "#FFB347", "#FF8C42", 50, 160))
+    body = ""
+    for x, colour in ((46, "#8BE38F"), (84, "#FFE066"), (122, "#8BE38F"), (158, "#FF8FA3")):  # notes peeping out
+        body += rect(x - 18, 6, 36, 50, 5, colour, 5)
+    body += shape("M 14 56 L 186 56 L 174 158 L 26 158 Z", "url(#box)", 8)
+    body += rect(6, 44, w - 12, 28, 12, "#FFC971", 8)
+    body += rect(70, 100, 60, 24, 12, NAVY, extra='opacity="0.25"')
     write("CashTray", pixels(d, w, h, body))
 
 
@@ -233,15 +234,15 @@ def cash_tray():
 # Things on the desk
 
 def stamp():
-    """The rubber stamp standing on its face; 1.0 x 1.1 units, centred."""
-    w, h = 100, 110
-    d = defs(gradient("knob", "#FF8C61", "#E4572E", 4, 46), gradient("base", "#8D99AE", "#5C677D", 60, 92))
-    body = oval(50, 28, 30, 24, "url(#knob)", 6)
-    body += oval(42, 18, 10, 6, "#FFFFFF", extra='opacity="0.6"')
-    body += rect(40, 46, 20, 22, 6, "#C7431F", 6)
-    body += rect(12, 64, 76, 28, 10, "url(#base)", 6)
-    body += rect(18, 90, 64, 14, 4, "#D7263D", 6)
-    body += rect(20, 70, 30, 6, 3, "#FFFFFF", extra='opacity="0.45"')
+    """The rubber stamp standing on its face; 1.4 x 1.5 units, centred, so it is easy to grab."""
+    w, h = 140, 150
+    d = defs(gradient("knob", "#FF8C61", "#E4572E", 6, 70), gradient("base", "#8D99AE", "#5C677D", 88, 128))
+    body = oval(70, 40, 44, 34, "url(#knob)", 7)
+    body += oval(56, 26, 14, 8, "#FFFFFF", extra='opacity="0.6"')
+    body += rect(54, 68, 32, 28, 8, "#C7431F", 7)
+    body += rect(14, 90, 112, 38, 14, "url(#base)", 7)
+    body += rect(24, 124, 92, 20, 5, "#D7263D", 7)
+    body += rect(26, 98, 44, 8, 4, "#FFFFFF", extra='opacity="0.45"')
     write("Stamp", pixels(d, w, h, body))
 
 
@@ -269,13 +270,15 @@ def star(cx, cy, r, fill, extra=""):
 
 
 def cash_bundle():
-    w, h = 140, 90
+    """The customer's money: a fat stack of notes with a paper band, 1.6 x 1.4 units."""
+    w, h = 160, 140
     body = ""
-    for i, (dx, colour) in enumerate(((10, "#57B86B"), (4, "#6BCB77"), (0, "#8BE38F"))):
-        body += rect(8 + dx, 14 + i * 8 - dx, 118, 56, 10, colour, 6)
-    body += disc(70, 52, 16, "#FFFFFF", 4, 'opacity="0.85"')
-    body += rect(56, 20, 28, 64, 6, YELLOW, 5)
-    body += rect(61, 24, 8, 56, 4, "#FFFFFF", extra='opacity="0.5"')
+    for i, colour in enumerate(("#3FA34D", "#57B86B", "#6BCB77", "#8BE38F")):
+        dx = (i % 2) * 8 - 4
+        body += rect(10 + dx, 60 - i * 14, 136, 70, 12, colour, 6)
+    body += disc(78, 53, 20, "#FFFFFF", 5, 'opacity="0.85"') + star(78, 53, 11, "#3FA34D")
+    body += rect(60, 10, 36, 122, 8, YELLOW, 6)
+    body += rect(66, 16, 10, 110, 5, "#FFFFFF", extra='opacity="0.5"')
     write("Cash", pixels("", w, h, body))
 
 
@@ -655,23 +658,48 @@ def paper(k):
     write(f"Forms/Paper{k}", pixels("", w, h, body))
 
 
+def slip_touch(f):
+    """The one thing that tells the slips apart at a glance, in the slip's 100 x 108 drawing."""
+    style = f["style"]
+    if style == "card":
+        return rect(10, 40, 26, 32, 4, "#CDEEFF", 3) + disc(23, 52, 6, "#F6CBA7", 2)
+    if style == "notebook":
+        return "".join(disc(10, y, 3.5, "#FBD9A0", 2) for y in (44, 64, 84))
+    if style == "ticket":
+        return shape("M 4 92 " + " ".join(f"L {x + 4} 102 L {x + 8} 92" for x in range(4, 88, 8)) + " L 92 92 Z",
+                     f["paper"], 3)
+    if style == "scroll":
+        return rect(1, 4, 10, 98, 5, "#F2C68C", 3) + rect(85, 4, 10, 98, 5, "#F2C68C", 3)
+    if style in ("certificate", "laurel", "award"):
+        return (rect(9, 33, 78, 64, 6, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"') +
+                star(78, 88, 8, YELLOW, f'stroke="{NAVY}" stroke-width="2"'))
+    if style == "cheque":
+        return stripe("M 8 96 Q 20 90 32 96 T 56 96 T 80 96 T 90 96", "#8ECAE6", 3)
+    if style == "coins":
+        return "".join(disc(x, 96, 4.5, YELLOW, 2) for x in (16, 32, 48, 64, 80))
+    return "".join(star(x, 94, 5, YELLOW, f'stroke="{NAVY}" stroke-width="1.5"') for x in (62, 74, 86))
+
+
 def form_slip(k):
-    """Form k as a small slip on the desk: drawn at its shown size (100 x 110) and stretched by the
+    """Form k as a small slip on the desk: drawn at its shown size (100 x 108) and stretched by the
     inverse of the squash the scene gives it."""
     f = FORMS[k]
-    sx, sy = SLIP_PX[0] / 100, SLIP_PX[1] / 110
-    body = rect(7, 9, 88, 98, 10, "#2B2D42", extra='opacity="0.25"')
-    body += rect(4, 4, 88, 98, 10, f["paper"], 5)
-    body += shape("M 4 30 L 4 14 Q 4 4 14 4 L 82 4 Q 92 4 92 14 L 92 30 Z", f["head"], 5)
-    body += icon(f["icon"], 48, 18, 24)
-    y = 42
+    sx, sy = SLIP_PX[0] / 100, SLIP_PX[1] / 108
+    body = rect(7, 8, 88, 98, 10, "#2B2D42", extra='opacity="0.25"')
+    body += rect(4, 4, 88, 98, 10, f["paper"], 4)
+    body += shape("M 4 28 L 4 14 Q 4 4 14 4 L 82 4 Q 92 4 92 14 L 92 28 Z", f["head"], 4)
+    body += icon(f["icon"], 48, 16, 22)
+    body += slip_touch(f)
+    left = 40 if f["style"] == "card" else 16
+    y = 36
     for fields in f["rows"]:
-        width = 36 if len(fields) == 2 else 72
-        xs = [12, 52] if len(fields) == 2 else [12]
+        span = 78 - left
+        width = span / 2 - 3 if len(fields) == 2 else span
+        xs = [left, left + span / 2 + 3] if len(fields) == 2 else [left]
         for (_, _, typed), x in zip(fields, xs):
-            body += rect(x, y, width, 6, 3, "#ADB5C4")
-            body += rect(x, y + 9, width, 11, 4, "#FFF3B0" if typed else "#FFFFFF", 3)
-        y += 28 if len(f["rows"]) < 3 else 20
+            body += rect(x, y, width, 4, 2, "#ADB5C4")
+            body += rect(x, y + 7, width, 11, 4, "#FFF3B0" if typed else "#FFFFFF", 2.5)
+        y += 26 if len(f["rows"]) < 3 else 19
     write(f"Enrty/FormPaper{k}", pixels("", SLIP_PX[0], SLIP_PX[1], group(f"scale({sx:.4f} {sy:.4f})", body)))
 
 
