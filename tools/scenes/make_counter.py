@@ -175,7 +175,7 @@ def form_panel(k):
     for place in field_layout(k):
         children.append(ui(f"{place['widget']}Label", (place["x"], place["label_y"]), (420, LABEL_H),
                            image(label_sprite(place["label"]), raycastTarget=False)))
-        children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 24, BOX_H), text(42)))
+        children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 12, BOX_H), text(42)))
     return ui(f"Form{k}", FORM_CENTRE, (PAPER_W, PAPER_H), image(f"CounterScene/Forms/Paper{k}"),
               children=children, active=False)
 

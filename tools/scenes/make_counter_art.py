@@ -445,7 +445,7 @@ FORMS = {
                   row(("CurrentFine", "Current Fine", True), ("PreviousFine", "Previous Fine", True)),
                   row(("TotalFine", "Total Fine", True))]),
     6: dict(title="Character Certificate", style="scroll", paper="#FFF3D6", head="#B5651D", edge="#D4A017",
-            icon=icon_character, area=(-300, 300), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+            icon=icon_character, area=(-310, 310), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
                                                         row(("StudentName", "Student Name", True))]),
     7: dict(title="Bank Transfer", style="cheque", paper="#EEF7FF", head="#277DA1", edge="#277DA1", icon=icon_bank,
             rows=[row(("BeneficiaryName", "Beneficiary Name", True), ("AccountNumber", "Account Number", True)),
@@ -454,7 +454,7 @@ FORMS = {
             rows=[row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
                   row(("LoanAmount", "Loan Amount", True))]),
     9: dict(title="Leaving Certificate", style="laurel", paper="#F6F0FF", head="#7B2CBF", edge="#9B5DE5",
-            icon=icon_leaving, rows=[row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
+            icon=icon_leaving, area=(-320, 320), rows=[row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
                                      row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
     10: dict(title="Scholarship Award", style="award", paper="#FFFBEA", head="#F3722C", edge="#F4A300",
              icon=icon_scholarship, rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
@@ -530,8 +530,8 @@ def paper_report(f, w, h):
     for y in range(HEADER_H + 30, h - 20, 34):  # the grade table's ruling
         body += stripe(f"M 24 {y} L {w - 30} {y}", "#DCE8FF", 3)
     body += band_heading(f, w)
-    for i, x in enumerate((w - 150, w - 104, w - 58)):  # gold stars earned, at the foot
-        body += star(x, h - 40, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} {h - 40})"')
+    for i, x in enumerate((w - 150, w - 104, w - 58)):  # gold stars earned, between the rows
+        body += star(x, 246, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} 246)"')
     return body
 
 
@@ -608,8 +608,10 @@ def paper_cheque(f, w, h):
 def paper_coins(f, w, h):
     body = sheet(f, w, h)
     body += band_heading(f, w)
-    for x in range(40, w - 20, 58):  # a row of coins along the foot
-        body += disc(x, h - 30, 18, "#FFD23F", 5) + star(x, h - 30, 9, "#FFF3B0")
+    for x in (90, w - 96):  # piles of coins either side of the loan's box
+        for i in range(4):
+            body += oval(x + (i % 2) * 6, h - 40 - i * 16, 34, 13, "#FFD23F", 5)
+        body += star(x + 6, h - 88, 8, "#FFF3B0")
     return body
 
 
@@ -617,7 +619,7 @@ def paper_laurel(f, w, h):
     body = sheet(f, w, h)
     body += rect(18, 18, w - 40, h - 40, 18, "none", extra=f'stroke="{f["edge"]}" stroke-width="5"')
     for side in (-1, 1):  # laurel sprigs in the lower corners
-        cx = w / 2 + side * (w / 2 - 60)
+        cx = w / 2 + side * (w / 2 - 44)
         for i in range(5):
             y = h - 40 - i * 26
             body += oval(cx + side * (i % 2) * 14, y, 16, 9, GREEN, 4, f'transform="rotate({side * -35} {cx} {y})"')
