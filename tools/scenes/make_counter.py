@@ -17,7 +17,8 @@ the cash drawer opens over the desk's front at (2.6, -3.55).
 import pathlib
 
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
-                              PAPER_W, SLIP_SCALE, field_layout, key_sprite, key_width, label_sprite, title_sprite)
+                              PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
+                              title_sprite)
 from make_level_selection import format_json
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
@@ -43,9 +44,10 @@ SHOP_PICTURES = ["CounterScene/Pen holder", "CounterScene/Lamp", "CounterScene/C
 
 # The open form fills the upper left of the overlay, the typing lines the upper right, and the
 # keyboard the lower half (canvas units, origin at the centre, y up).
-FORM_CENTRE = (15 + PAPER_W / 2 - 675, 448 + PAPER_H / 2 - 450)
+FORM_CENTRE = (15 + PAPER_W / 2 - 675, TRAY_TOP + 6 + PAPER_H / 2 - 450)
 LINES_X = round((760 + 1335) / 2 - 675)
-LETTER_LEFT, NUMPAD_LEFT, KEYS_BOTTOM = 20, 1014, 12
+LETTER_LEFT, KEYS_BOTTOM = 42, 10
+NUMPAD_LEFT = LETTER_LEFT + key_width(9) + 30
 
 
 def sprite(name, picture, position, order, **extra):
@@ -101,7 +103,6 @@ def camera():
 def room():
     return [
         sprite("Room", "CounterScene/Room", (0, 0), -10),
-        sprite("CounterSign", "CounterScene/Sign", (0, 4.25), -9),
         sprite("Bookcase", "CounterScene/Shelf", (-6.6, 1.05), 2),
         sprite("FilingCabinet", "CounterScene/Cabinet", (6.35, 1.1), 2),
     ]
@@ -210,14 +211,14 @@ def keyboard():
 
 def form_scene():
     backdrop = ui("FormBackdrop", (0, 0), (1350, 900), image("CounterScene/Overlay/Backdrop"), children=[
-        ui("PromptBubble", (LINES_X, 355), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
-        ui("EntryBox", (LINES_X, 196), (575, 120), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
+        ui("PromptBubble", (LINES_X, 316), (575, 152), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
+        ui("EntryBox", (LINES_X, 165), (575, 110), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
     ])
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
-        ui("AutoTypeText", (LINES_X, 367), (520, 120), text(42)),
-        ui("KeyboardText", (LINES_X - 14, 196), (500, 96), text(62)),
-        ui("TextMassage", (LINES_X, 68), (575, 120), text(36, "#000000")),
+        ui("AutoTypeText", (LINES_X, 327), (520, 110), text(42)),
+        ui("KeyboardText", (LINES_X - 14, 165), (500, 90), text(60)),
+        ui("TextMassage", (LINES_X, 45), (575, 110), text(36, "#000000")),
     ]
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},

@@ -341,14 +341,6 @@ def bar_fill():
     write("BarFill", pixels(d, w, h, body))
 
 
-def sign_board():
-    w, h = 460, 120
-    body = rect(6, 14, w - 12, h - 20, 26, shade(PURPLE, 0.7))
-    body += rect(6, 6, w - 12, h - 20, 26, PURPLE, 8)
-    body += rect(34, 18, w - 68, 12, 6, "#FFFFFF", extra='opacity="0.45"')
-    write("SignBoard", pixels("", w, h, body))
-
-
 # ---------------------------------------------------------------------------------------------
 # Icons, each drawn in a 100 x 100 box; the forms and their slips use them
 
@@ -462,10 +454,13 @@ FORMS = {
 }
 
 # The open form, in reference pixels of the 1350 x 900 canvas.
-PAPER_W, PAPER_H = 730, 444
-HEADER_H = 76
-BOX_H = 62
-LABEL_H = 46
+PAPER_W, PAPER_H = 730, 406
+HEADER_H = 70
+BOX_H = 58
+LABEL_H = 40
+# The keyboard's tray fills the canvas up to here; above it the form and the typing lines, kept
+# below the banner advertisement that runs along the top edge.
+TRAY_TOP = 430
 
 
 def label_sprite(text):
@@ -525,13 +520,20 @@ def sheet(f, w, h, r=26):
             rect(5, 5, w - 12, h - 14, r, f["paper"], 8))
 
 
+def row_gap_y(k, h):
+    """The picture's y halfway between form k's first row of boxes and the labels of its second."""
+    first, second = field_layout(k)[0], field_layout(k)[-1]
+    return h / 2 - (first["box_y"] - BOX_H / 2 + second["label_y"] + LABEL_H / 2) / 2
+
+
 def paper_report(f, w, h):
     body = sheet(f, w, h)
     for y in range(HEADER_H + 30, h - 20, 34):  # the grade table's ruling
         body += stripe(f"M 24 {y} L {w - 30} {y}", "#DCE8FF", 3)
     body += band_heading(f, w)
     for i, x in enumerate((w - 150, w - 104, w - 58)):  # gold stars earned, between the rows
-        body += star(x, 246, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} 246)"')
+        y = row_gap_y(1, h)
+        body += star(x, y, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} {y})"')
     return body
 
 
@@ -540,12 +542,12 @@ def paper_card(f, w, h):
     body += band_heading(f, w)
     body += rect(w / 2 - 40, HEADER_H + 10, 80, 16, 8, "#FFFFFF", 5)  # the punched slot for a clip
     # the photo of the card's holder, and a bar code
-    body += rect(36, 120, 190, 220, 18, "#CDEEFF", 6)
-    body += disc(131, 196, 44, "#F6CBA7", 5) + shape("M 66 336 Q 70 262 131 258 Q 192 262 196 336 Z", "#3A86FF", 5)
-    body += disc(115, 190, 6, NAVY) + disc(147, 190, 6, NAVY) + stripe("M 114 214 Q 131 228 148 214", NAVY, 5)
-    body += shape("M 88 180 Q 92 140 131 142 Q 170 140 174 180 Q 150 160 131 164 Q 110 160 88 180 Z", "#7A5238", 5)
+    body += rect(36, 106, 190, 210, 18, "#CDEEFF", 6)
+    body += disc(131, 178, 44, "#F6CBA7", 5) + shape("M 66 312 Q 70 244 131 240 Q 192 244 196 312 Z", "#3A86FF", 5)
+    body += disc(115, 172, 6, NAVY) + disc(147, 172, 6, NAVY) + stripe("M 114 196 Q 131 210 148 196", NAVY, 5)
+    body += shape("M 88 162 Q 92 122 131 124 Q 170 122 174 162 Q 150 142 131 146 Q 110 142 88 162 Z", "#7A5238", 5)
     for i, bw in enumerate((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)):
-        body += rect(36 + sum((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)[:i]) + i * 5, h - 78, bw, 40, 0, NAVY)
+        body += rect(36 + sum((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)[:i]) + i * 5, h - 72, bw, 36, 0, NAVY)
     return body
 
 
@@ -600,8 +602,9 @@ def paper_cheque(f, w, h):
         body += stripe(f"M 14 {y} Q 60 {y - 16} 110 {y} T 210 {y} T 310 {y} T 410 {y} T 510 {y} T 610 {y} T {w - 14} {y}",
                        "#CFE8FF", 5)
     body += band_heading(f, w)
-    body += shape(f"M {w / 2 - 18} 164 L {w / 2 + 6} 164 L {w / 2 + 6} 150 L {w / 2 + 28} 178 L {w / 2 + 6} 206 "
-                  f"L {w / 2 + 6} 192 L {w / 2 - 18} 192 Z", GREEN, 5)  # money goes from one box to the other
+    y = h / 2 - field_layout(7)[0]["box_y"]  # money goes from one box to the other
+    body += shape(f"M {w / 2 - 18} {y - 14} L {w / 2 + 6} {y - 14} L {w / 2 + 6} {y - 28} L {w / 2 + 28} {y} "
+                  f"L {w / 2 + 6} {y + 28} L {w / 2 + 6} {y + 14} L {w / 2 - 18} {y + 14} Z", GREEN, 5)
     return body
 
 
@@ -716,13 +719,13 @@ def backdrop():
     body = rect(0, 0, w, h, 0, "url(#desk)")
     for x in range(0, w, 90):
         body += rect(x + 30, 0, 30, 450, 0, "#FFFFFF", extra='opacity="0.18"')
-    body += rect(6, 452, w - 12, 442, 30, "url(#tray)", 8)
-    body += rect(26, 462, w - 52, 12, 6, "#FFFFFF", extra='opacity="0.45"')
+    body += rect(6, h - TRAY_TOP + 4, w - 12, TRAY_TOP - 10, 30, "url(#tray)", 8)
+    body += rect(26, h - TRAY_TOP + 14, w - 52, 12, 6, "#FFFFFF", extra='opacity="0.45"')
     write("Overlay/Backdrop", pixels(d, w, h, body))
 
 
 def prompt_bubble():
-    w, h = 575, 170
+    w, h = 575, 152
     body = rect(6, 6, w - 12, h - 34, 30, "#FFFFFF", 8)
     body += shape(f"M 60 {h - 30} L 46 {h - 4} L 96 {h - 30}", "#FFFFFF", 8)
     body += rect(40, h - 36, 70, 12, 0, "#FFFFFF")
@@ -731,7 +734,7 @@ def prompt_bubble():
 
 
 def entry_box():
-    w, h = 575, 120
+    w, h = 575, 110
     body = rect(6, 6, w - 12, h - 12, 24, "#FFFFFF", 8)
     body += rect(18, 18, w - 36, h - 36, 16, "none", extra=f'stroke="{BLUE}" stroke-width="5"')
     body += rect(w - 60, 34, 8, h - 68, 4, NAVY, extra='opacity="0.5"')  # the cursor
@@ -753,7 +756,7 @@ KEY_COLOURS = {  # face top, face bottom, side
     "Back": ("#FFC9A0", "#FF8C42", "#C4620A"),
     "Space": ("#FFFFFF", "#E6E9F2", "#ADB5C4"),
 }
-KEY_PX = 160  # a one-slot key's picture; the keys are 100 reference pixels, crisp on big screens
+KEY_PX = 160  # a one-slot key's picture; the keys are 98 reference pixels, crisp on big screens
 
 
 def keys():
@@ -780,7 +783,7 @@ def keys():
             write(f"Keys/{out}Key", pixels(d, w, KEY_PX, body))
 
 
-KEY_SIZE, KEY_GAP = 100, 8
+KEY_SIZE, KEY_GAP = 98, 6
 
 
 def key_width(slots):
@@ -893,14 +896,11 @@ def text_sprite_block():
                       background=PREFIX + "Keys/EnterKey", text="Enter", fontSize=74, bold=True, color="#FFFFFF",
                       outline=7, outlineColor="#2B2D42", offset=[-60, -8]))
     for text in label_texts():
-        block.append(dict(out=label_sprite(text), width=420, height=LABEL_H, text=text, fontSize=32, bold=True,
+        block.append(dict(out=label_sprite(text), width=420, height=LABEL_H, text=text, fontSize=30, bold=True,
                           color="#5C677D"))
     for k, f in FORMS.items():
-        block.append(dict(out=title_sprite(k), width=560, height=HEADER_H - 10, text=f["title"], fontSize=44,
+        block.append(dict(out=title_sprite(k), width=560, height=HEADER_H - 10, text=f["title"], fontSize=42,
                           bold=True, color="#FFFFFF", outline=5, outlineColor="#2B2D42"))
-    block.append(dict(out=PREFIX + "Sign", width=460, height=120, background=PREFIX + "SignBoard",
-                      text="Forms Counter", fontSize=60, bold=True, color="#FFFFFF", outline=6,
-                      outlineColor="#2B2D42", offset=[0, -8]))
     block.append(dict(out=PREFIX + "Shop/Title", width=420, height=110, text="Shop", fontSize=84, bold=True,
                       color="#FFFFFF", outline=8, outlineColor="#2B2D42", shadow=[0, 6]))
     return block
@@ -939,7 +939,6 @@ def main():
     card_machine_back()
     bar_frame()
     bar_fill()
-    sign_board()
     for k in FORMS:
         paper(k)
         form_slip(k)
