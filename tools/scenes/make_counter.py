@@ -127,6 +127,8 @@ def desk():
     counter = sprite("Counter", "CounterScene/Counter", (0, -2.475), 3)
     return [
         counter,
+        sprite("PaperStack", "CounterScene/PaperStack", (-4.9, -3.55), 4),
+        sprite("Mug", "CounterScene/Mug", (6.45, -3.3), 4),
         sprite("InkPad", "CounterScene/InkPad", (2.194, -2.56), 4),
         sprite("Stamp", "CounterScene/Stamp", (2.194, -1.932), 5),
         sprite("Pen holder", "CounterScene/Pen holder", (-4.1, -1.25), 6),

@@ -233,6 +233,32 @@ def cash_tray():
 # ---------------------------------------------------------------------------------------------
 # Things on the desk
 
+def paper_stack():
+    """A pile of blank forms waiting at the desk's front left, with a clip on top."""
+    w, h = 190, 130
+    body = ""
+    for i, (dx, colour) in enumerate(((6, "#E9ECEF"), (0, "#FFFFFF"), (8, "#FFF3C4"), (2, "#FFFFFF"))):
+        y = 78 - i * 16
+        body += shape(f"M {18 + dx} {y} L {168 + dx} {y - 6} L {176 + dx} {y + 40} L {24 + dx} {y + 46} Z", colour, 6)
+    body += stripe("M 50 40 L 140 36 M 52 54 L 118 51", "#ADB5C4", 6)
+    body += rect(120, 14, 30, 44, 10, "none", extra=f'stroke="{BLUE}" stroke-width="7"')
+    write("PaperStack", pixels("", w, h, body))
+
+
+def mug():
+    """The clerk's cocoa mug, with a heart on it."""
+    w, h = 120, 120
+    d = defs(gradient("cup", "#FF8FA3", "#EF476F", 30, 112))
+    body = stripe("M 48 10 Q 38 22 48 32 M 68 8 Q 58 20 68 30", "#FFFFFF", 6, 'opacity="0.9"')
+    body += shape("M 84 54 Q 112 54 110 76 Q 108 96 82 94", "none", 9)
+    body += shape("M 84 54 Q 112 54 110 76 Q 108 96 82 94", "none", 0, f'stroke="#EF476F" stroke-width="4"')
+    body += shape("M 16 38 L 90 38 L 84 106 Q 82 114 72 114 L 34 114 Q 24 114 22 106 Z", "url(#cup)", 7)
+    body += oval(53, 38, 37, 8, "#8A5530", 6)
+    body += shape("M 53 92 C 32 80 34 62 45 62 C 50 62 53 66 53 69 C 53 66 56 62 61 62 C 72 62 74 80 53 92 Z",
+                  "#FFFFFF", 0)
+    write("Mug", pixels(d, w, h, body))
+
+
 def stamp():
     """The rubber stamp standing on its face; 1.4 x 1.5 units, centred, so it is easy to grab."""
     w, h = 140, 150
@@ -897,7 +923,7 @@ def text_sprite_block():
                       outline=7, outlineColor="#2B2D42", offset=[-60, -8]))
     for text in label_texts():
         block.append(dict(out=label_sprite(text), width=420, height=LABEL_H, text=text, fontSize=30, bold=True,
-                          color="#5C677D"))
+                          color="#4A5268"))
     for k, f in FORMS.items():
         block.append(dict(out=title_sprite(k), width=560, height=HEADER_H - 10, text=f["title"], fontSize=42,
                           bold=True, color="#FFFFFF", outline=5, outlineColor="#2B2D42"))
@@ -931,6 +957,8 @@ def main():
     counter_fine()
     ink_pad()
     cash_tray()
+    paper_stack()
+    mug()
     stamp()
     stamp_mark()
     cash_bundle()
