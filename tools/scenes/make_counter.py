@@ -213,14 +213,14 @@ def keyboard():
 
 def form_scene():
     backdrop = ui("FormBackdrop", (0, 0), (1350, 900), image("CounterScene/Overlay/Backdrop"), children=[
-        ui("PromptBubble", (LINES_X, 316), (575, 152), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
-        ui("EntryBox", (LINES_X, 165), (575, 110), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
+        ui("PromptBubble", (LINES_X, 307), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
+        ui("EntryBox", (LINES_X, 162), (575, 100), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
     ])
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
-        ui("AutoTypeText", (LINES_X, 327), (520, 110), text(42)),
-        ui("KeyboardText", (LINES_X - 14, 165), (500, 90), text(60)),
-        ui("TextMassage", (LINES_X, 45), (575, 110), text(36, "#000000")),
+        ui("AutoTypeText", (LINES_X, 321), (530, 124), text(40)),
+        ui("KeyboardText", (LINES_X - 14, 162), (500, 84), text(60)),
+        ui("TextMassage", (LINES_X, 47), (575, 110), text(36, "#000000")),
     ]
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},

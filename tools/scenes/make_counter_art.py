@@ -623,8 +623,7 @@ def paper_scroll(f, w, h):
 
 def paper_cheque(f, w, h):
     body = sheet(f, w, h, 18)
-    for i in range(7):  # the wavy pattern of a bank's paper
-        y = HEADER_H + 30 + i * 50
+    for y in range(HEADER_H + 30, h - 30, 50):  # the wavy pattern of a bank's paper
         body += stripe(f"M 14 {y} Q 60 {y - 16} 110 {y} T 210 {y} T 310 {y} T 410 {y} T 510 {y} T 610 {y} T {w - 14} {y}",
                        "#CFE8FF", 5)
     body += band_heading(f, w)
@@ -659,8 +658,8 @@ def paper_award(f, w, h):
     body = sheet(f, w, h)
     body += rect(16, 16, w - 38, h - 38, 20, "none", extra=f'stroke="{f["edge"]}" stroke-width="10"')
     body += rect(30, 30, w - 66, h - 66, 12, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"')
-    for i, (x, y) in enumerate(((60, 120), (100, 396), (w - 60, 130), (w - 96, 396), (w / 2, 408), (50, 260),
-                                (w - 48, 262))):
+    for i, (x, y) in enumerate(((60, 120), (w / 2 - 8, h - 44), (w - 60, 130), (w / 2 + 10, h - 62), (w / 2, 250),
+                                (50, 260), (w - 48, 262))):  # confetti, clear of the boxes
         colour = (RED, BLUE, GREEN, PURPLE, ORANGE, "#FF8FA3", BLUE)[i]
         body += rect(x - 6, y - 6, 12, 12, 3, colour, extra=f'transform="rotate({i * 25} {x} {y})"')
     return body + ribbon_heading(f, w)
@@ -751,16 +750,15 @@ def backdrop():
 
 
 def prompt_bubble():
-    w, h = 575, 152
+    w, h = 575, 170
     body = rect(6, 6, w - 12, h - 34, 30, "#FFFFFF", 8)
     body += shape(f"M 60 {h - 30} L 46 {h - 4} L 96 {h - 30}", "#FFFFFF", 8)
     body += rect(40, h - 36, 70, 12, 0, "#FFFFFF")
-    body += rect(30, 16, w - 60, 10, 5, BLUE, extra='opacity="0.4"')
     write("Overlay/PromptBubble", pixels("", w, h, body))
 
 
 def entry_box():
-    w, h = 575, 110
+    w, h = 575, 100
     body = rect(6, 6, w - 12, h - 12, 24, "#FFFFFF", 8)
     body += rect(18, 18, w - 36, h - 36, 16, "none", extra=f'stroke="{BLUE}" stroke-width="5"')
     body += rect(w - 60, 34, 8, h - 68, 4, NAVY, extra='opacity="0.5"')  # the cursor
