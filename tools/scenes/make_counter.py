@@ -39,8 +39,9 @@ TYPING_ORDER = {
 }
 PRICES = [100, 150, 200, 300]
 MARK_SCALE = 0.27  # the stamp mark's picture is drawn at almost four times its size on the slip
+# The desk upgrade is shown whole, so that it reads as a desk on a small card.
 SHOP_PICTURES = ["CounterScene/Pen holder", "CounterScene/Lamp", "CounterScene/Card Machine Back",
-                 "CounterScene/Counter 1"]
+                 "CounterScene/Shop/FineDesk"]
 
 # The open form fills the upper left of the overlay, the typing lines the upper right, and the
 # keyboard the lower half (canvas units, origin at the centre, y up).

@@ -842,6 +842,21 @@ def item_card():
     write("Shop/ItemCard", pixels(d, w, h, body))
 
 
+def fine_desk():
+    """The shop's picture of the better desk: the polished desk with its green mat, seen whole."""
+    w, h = 200, 170
+    d = defs(gradient("wood", "#C2693F", "#9C4A2A", 30, 160))
+    body = rect(20, 70, 26, 92, 6, "#6E2F1A", 6) + rect(154, 70, 26, 92, 6, "#6E2F1A", 6)
+    body += rect(30, 66, 140, 64, 10, "url(#wood)", 7)
+    for x in (42, 104):
+        body += rect(x, 80, 54, 36, 6, "#B85A34", 5) + disc(x + 27, 98, 5, "#F4D35E", 3)
+    body += shape("M 6 44 L 194 44 L 184 72 L 16 72 Z", "url(#wood)", 7)
+    body += shape("M 40 48 L 160 48 L 156 64 L 44 64 Z", "#2F8F5B", 4)
+    body += rect(2, 34, 196, 14, 6, "#F4D35E", 6)
+    body += star(170, 22, 14, YELLOW, f'stroke="{NAVY}" stroke-width="4"') + star(30, 18, 9, YELLOW, f'stroke="{NAVY}" stroke-width="3"')
+    write("Shop/FineDesk", pixels(d, w, h, body))
+
+
 def close_button():
     s = 140
     d = defs(gradient("face", "#FF9A9A", "#E5383B", 6, 120))
@@ -974,6 +989,7 @@ def main():
     keys()
     store_panel()
     item_card()
+    fine_desk()
     close_button()
     shop_button()
     coin("Hud/Coin", 100)
