@@ -273,15 +273,15 @@ def stamp():
 
 
 def stamp_mark():
-    """The red mark the stamp leaves: a ring of stars round a big tick. Drawn at its shown shape
-    (the scene gives it the scale that undoes the slip's squash)."""
+    """The red mark the stamp leaves: a ring of stars round a big tick, in fresh ink. Drawn at its
+    shown shape (the scene gives it the scale that undoes the slip's squash)."""
     w, h = 300, 220
     ink = "#E5383B"
-    body = rect(12, 12, w - 24, h - 24, 40, "none", extra=f'stroke="{ink}" stroke-width="14" opacity="0.9"')
-    body += rect(32, 32, w - 64, h - 64, 26, "none", extra=f'stroke="{ink}" stroke-width="5" opacity="0.8"')
-    body += stripe("M 92 112 L 136 156 L 214 72", ink, 26, 'stroke-linejoin="round" opacity="0.92"')
-    for x, y in ((58, 60), (242, 60), (58, 162), (242, 162)):
-        body += star(x, y, 13, ink, 'opacity="0.85"')
+    body = rect(12, 12, w - 24, h - 24, 40, ink, extra=f'fill-opacity="0.14" stroke="{ink}" stroke-width="18"')
+    body += rect(36, 36, w - 72, h - 72, 24, "none", extra=f'stroke="{ink}" stroke-width="7"')
+    body += stripe("M 92 112 L 136 156 L 214 72", ink, 34, 'stroke-linejoin="round"')
+    for x, y in ((62, 62), (238, 62), (62, 158), (238, 158)):
+        body += star(x, y, 15, ink)
     write("StampMark", pixels("", w, h, body))
 
 
