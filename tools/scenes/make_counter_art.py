@@ -689,7 +689,7 @@ def paper(k):
 
 
 def slip_touch(f):
-    """The one thing that tells the slips apart at a glance, in the slip's 100 x 108 drawing."""
+    """The one thing that tells the slips apart at a glance, in the slip's 96 x 106 drawing."""
     style = f["style"]
     if style == "card":
         return rect(10, 40, 26, 32, 4, "#CDEEFF", 3) + disc(23, 52, 6, "#F6CBA7", 2)
@@ -711,10 +711,10 @@ def slip_touch(f):
 
 
 def form_slip(k):
-    """Form k as a small slip on the desk: drawn at its shown size (100 x 108) and stretched by the
-    inverse of the squash the scene gives it."""
+    """Form k as a small slip on the desk: drawn in a 96 x 106 box that fills the picture, stretched
+    by the inverse of the squash the scene gives it."""
     f = FORMS[k]
-    sx, sy = SLIP_PX[0] / 100, SLIP_PX[1] / 108
+    sx, sy = SLIP_PX[0] / 96, SLIP_PX[1] / 106
     body = rect(7, 8, 88, 98, 10, "#2B2D42", extra='opacity="0.25"')
     body += rect(4, 4, 88, 98, 10, f["paper"], 4)
     body += shape("M 4 28 L 4 14 Q 4 4 14 4 L 82 4 Q 92 4 92 14 L 92 28 Z", f["head"], 4)
