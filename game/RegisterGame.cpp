@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
+#include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
 
@@ -14,6 +15,7 @@ void RegisterGame() {
   RegisterAds(registry);
   RegisterShell(registry);
   RegisterLobby(registry);
+  RegisterCafeteria(registry);
 }
 
 }  // namespace game

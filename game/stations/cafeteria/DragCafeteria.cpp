@@ -1,0 +1,79 @@
+#include "game/stations/cafeteria/DragCafeteria.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/HitArea.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/stations/cafeteria/Cafeteria.h"
+#include "game/stations/cafeteria/CustomerOrder.h"
+#include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/TaskCheer.h"
+
+namespace game {
+
+namespace {
+constexpr int kCarriedSortingOrder = 50;
+// The serving area on the counter, open on every side.
+constexpr float kAreaLeft = -0.58f, kAreaRight = 1.07f, kAreaBottom = -0.69f, kAreaTop = 0.57f;
+// Where the guide arrow shows the way while a dish is carried: just over the serving area.
+constexpr float kAreaArrowX = 0.245f, kAreaArrowY = 0.65f;
+
+void SetSortingOrder(engine::GameObject& object, int order) {
+  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
+}
+
+Cafeteria* Controller() {
+  engine::GameObject* holder = FindNamed("Cafeteria");
+  return holder ? holder->GetComponent<Cafeteria>() : nullptr;
+}
+}  // namespace
+
+void DragCafeteria::Awake() {
+  DragBehaviour::Awake();
+  const auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+  Sort = sprite ? sprite->sortingOrder : 0;
+  pos = gameObject().transform.localPosition;
+}
+
+void DragCafeteria::OnDragBegin() {
+  if (!IsOrdered()) return;
+  SetSortingOrder(gameObject(), kCarriedSortingOrder);
+  TintSprite(gameObject(), 1);
+  if (Cafeteria* cafeteria = Controller()) cafeteria->downArrow(kAreaArrowX, kAreaArrowY);
+}
+
+void DragCafeteria::OnDragMove() {
+  if (IsOrdered() && InServingArea()) Serve();
+}
+
+// The game never hides the pointer, so the release has no cursor to bring back.
+void DragCafeteria::OnDragEnd() {
+  if (!IsOrdered()) return;
+  PutBack();
+  if (Cafeteria* cafeteria = Controller()) cafeteria->PointAtNextDish();
+}
+
+void DragCafeteria::PutBack() {
+  SetSortingOrder(gameObject(), Sort);
+  TintSprite(gameObject(), 0);
+  gameObject().transform.localPosition = pos;
+}
+
+bool DragCafeteria::IsOrdered() const {
+  return gameObject().GetComponent<CustomerOrder>() != nullptr;
+}
+
+bool DragCafeteria::InServingArea() const {
+  const engine::Vec3 at = gameObject().transform.Position();
+  return at.x > kAreaLeft && at.x < kAreaRight && at.y > kAreaBottom && at.y < kAreaTop;
+}
+
+// Served on the way in: the dish stays where it landed, transparent, until the display is reset.
+void DragCafeteria::Serve() {
+  engine::RemoveWithHitArea(*this);
+  PlayTaskCheerAt(0, 0);
+  TintSprite(gameObject(), 0);
+  if (Cafeteria* cafeteria = Controller()) cafeteria->CashRegisterOn();
+}
+
+}  // namespace game
