@@ -35,7 +35,7 @@ constexpr float kCounterY = -2.73f;
 // The lobby's four people come to the cafeteria too, in turn.
 constexpr int kCharacters = 4;
 // The notes spring out for a second before they come to rest in their row.
-constexpr float kNotesLanding = 1.1f;
+constexpr float kNotesLanding = 1.2f;
 // The arrow's tip stands a little above what it points at.
 constexpr float kArrowGap = 0.1f;
 // Two dishes share the bubble at a little under half size.
@@ -85,9 +85,10 @@ void HideArrow() {
 
 // A dish that is not on the order gives a little shake, so the press is never met with silence.
 void Shake(engine::GameObject& dish) {
+  // Tipped at once, it springs back upright.
   engine::Tweens().StopAll(dish);
-  dish.transform.localEulerAngles = {0, 0, 0};
-  engine::Tweens().Start(engine::TweenRequest::RotateTo(dish, 14).Local().Time(0.5f).Ease(engine::Ease::Punch));
+  dish.transform.localEulerAngles = {0, 0, 14};
+  engine::Tweens().Start(engine::TweenRequest::RotateTo(dish, 0).Local().Time(0.6f).Ease(engine::Ease::OutElastic));
   PlaySoundOf("Nudge", true);
 }
 }  // namespace
