@@ -81,12 +81,14 @@ def display():
     for k, x in enumerate(DISH_X):
         objects.append(sprite(f"Deal{k}", f"Cafeteria/Dish{k}", (x, DISH_Y), 32))
         objects.append(sprite(f"DealD{k}", f"Cafeteria/Dish{k}", (x, DISH_Y), 33, renderer={"tint": [1, 1, 1, 0]}))
-        objects.append(sprite(f"Tag{k}", "Cafeteria/PriceTag", (x, TAG_Y), 32))
-    tags = [text(f"P{k}", str(price), (DISH_X[k] + 0.06, TAG_Y), [90, 60], 46, NAVY)
-            for k, price in enumerate(PRICES)]
-    canvas = {"name": "PriceTags", "components": [{"type": "Canvas", "referenceResolution": [1350, 900]}],
-              "children": tags}
-    return objects + [canvas]
+    # The prices are words on a canvas, which draws over the world; they go away with their tags
+    # when the popup covers the counter.
+    tags = [sprite(f"Tag{k}", "Cafeteria/PriceTag", (x, TAG_Y), 32) for k, x in enumerate(DISH_X)]
+    labels = [text(f"P{k}", str(price), (DISH_X[k] + 0.06, TAG_Y), [90, 60], 46, NAVY)
+              for k, price in enumerate(PRICES)]
+    tags.append({"name": "PriceLabels", "components": [{"type": "Canvas", "referenceResolution": [1350, 900]}],
+                 "children": labels})
+    return objects + [{"name": "PriceTags", "children": tags}]
 
 
 def customer_template():

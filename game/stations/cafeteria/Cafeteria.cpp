@@ -291,8 +291,8 @@ void Cafeteria::BeforeFailedPopup() {
   CloseCounter();
 }
 
-// The popup covers the counter: nothing behind it may still be picked up, and the price tags,
-// drawn over the world, go with the display.
+// The popup covers the counter: nothing behind it may still be picked up, and the price tags go,
+// since their words are drawn over the world and so over the popup.
 void Cafeteria::CloseCounter() {
   for (int32_t k = 0; k < kDishes; ++k)
     if (DragCafeteria* drag = DragOf(Twin(k))) {
