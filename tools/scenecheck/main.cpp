@@ -11,6 +11,7 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
+#include "game/stations/cafeteria/CafeteriaDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 
 namespace {
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) ok = Check(argv[i]) && ok;
   const std::filesystem::path scenes = engine::GameAssetPaths().ScenesFolder();
   for (const std::string& problem : game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
+    std::cout << "FAIL  " << problem << "\n";
+    ok = false;
+  }
+  for (const std::string& problem : game::CafeteriaDataProblems(scenes / "5-cafeteria.json")) {
     std::cout << "FAIL  " << problem << "\n";
     ok = false;
   }

@@ -1,8 +1,8 @@
 #include "game/stations/cafeteria/Cafeteria.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,6 +20,7 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/stations/cafeteria/DragCafeteria.h"
+#include "game/stations/cafeteria/PriceLabel.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
@@ -53,17 +54,14 @@ DragCafeteria* DragOf(engine::GameObject* object) {
   return object ? object->GetComponent<DragCafeteria>() : nullptr;
 }
 
-// The price label holds a whole number; anything else is a fault in the scene.
+// The scene check makes sure every label holds a whole number.
 int32_t PriceOf(int32_t dish) {
   const std::string name = Numbered("P", dish);
   engine::GameObject* label = FindNamed(name);
   const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
-  int32_t price = 0;
-  const std::string words = text ? text->text : "";
-  auto [end, error] = std::from_chars(words.data(), words.data() + words.size(), price);
-  if (error != std::errc{} || end != words.data() + words.size())
-    engine::Log::Error("Cafeteria: the price label " + name + " holds no whole number");
-  return price;
+  const std::optional<int32_t> price = text ? ReadPrice(text->text) : std::nullopt;
+  if (!price) engine::Log::Error("Cafeteria: the price label " + name + " holds no whole number");
+  return price.value_or(0);
 }
 
 void PlaceArrowOver(const engine::GameObject& object) {
