@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProcess.h"
-
 #include "engine/render/SpriteRenderer.h"
 #include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
 #include "sdk/ads/HouseAds.h"
 #include "tests/game/shell/MenuTest.h"
+#include "tests/support/GameProcess.h"
 
 // The first cafeteria level played as a child plays it: from the level grid, with taps and drags
 // only, reading each order off the customer's bubble.
@@ -51,7 +50,8 @@ class CafeteriaPlaythroughTest : public menutest::MenuTest {
     std::vector<std::string> dishes;
     for (const auto& picture : Object("Order Bubble" + std::to_string(customer)).Children()) {
       const auto& sprite = *picture->GetComponent<engine::SpriteRenderer>();
-      if (sprite.tint.a == 1) dishes.push_back(sprite.sprite->ResourcePath().substr(std::string("Cafeteria/Dish").size()));
+      if (sprite.tint.a == 1)
+        dishes.push_back(sprite.sprite->ResourcePath().substr(std::string("Cafeteria/Dish").size()));
     }
     return dishes;
   }

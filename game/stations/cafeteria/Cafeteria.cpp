@@ -85,8 +85,8 @@ void HideArrow() {
 void Shake(engine::GameObject& dish) {
   // Tipped at once, it springs back upright.
   engine::Tweens().StopAll(dish);
-  dish.transform.localEulerAngles = {0, 0, 14};
-  engine::Tweens().Start(engine::TweenRequest::RotateTo(dish, 0).Local().Time(0.6f).Ease(engine::Ease::OutElastic));
+  dish.transform.localEulerAngles = {0, 0, 16};
+  engine::Tweens().Start(engine::TweenRequest::RotateTo(dish, 0).Local().Time(0.8f).Ease(engine::Ease::OutElastic));
   PlaySoundOf("Nudge", true);
 }
 }  // namespace
@@ -144,8 +144,8 @@ void Cafeteria::CreateCustomer(int32_t p) {
   engine::GameObject* figure = copy.Child(1);
   auto* picture = figure ? figure->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (picture)
-    picture->sprite = engine::TryLoadSprite(
-        Numbered("HighSchool/Characters/Front Pose/Stand", (p - 1) % kCharacters + 1));
+    picture->sprite =
+        engine::TryLoadSprite(Numbered("HighSchool/Characters/Front Pose/Stand", (p - 1) % kCharacters + 1));
 }
 
 void Cafeteria::AfterTargetCard() {
@@ -274,7 +274,8 @@ void Cafeteria::ResetDisplay() {
   for (int32_t k = 0; k < kDishes; ++k) {
     engine::GameObject* shown = FindNamed(Numbered("Deal", k));
     engine::GameObject* twin = Twin(k);
-    if (shown && twin) twin->transform.localPosition = {shown->transform.localPosition.x, shown->transform.localPosition.y, 0};
+    if (shown && twin)
+      twin->transform.localPosition = {shown->transform.localPosition.x, shown->transform.localPosition.y, 0};
   }
 }
 

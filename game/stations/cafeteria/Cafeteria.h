@@ -16,7 +16,7 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
  public:
   static constexpr std::string_view kTypeName = "Cafeteria";
 
-  std::vector<int32_t> OrderValue;  // the eight dishes shuffled; the first RendomOOrder + 1 are ordered
+  std::vector<int32_t> OrderValue;           // the eight dishes shuffled; the first RendomOOrder + 1 are ordered
   std::vector<engine::SpriteHandle> Images;  // dish pictures by dish number; set in the scene
   engine::GameObject* Customer = nullptr;    // the customer template; set in the scene
   int32_t CharGenerate = 0;                  // the level's customers

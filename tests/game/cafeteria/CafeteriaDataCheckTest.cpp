@@ -63,7 +63,8 @@ TEST_F(CafeteriaDataCheckTest, TheGamesCafeteriaIsPlayableAndEachSpoiltPartIsNam
       {"a twin beside its dish",
        [](const Scene& s) { s.Named("DealD6").transform.localPosition.x += 1; },
        {"the twin of cafeteria dish Deal6 does not stand over it"}},
-      {"a dish picture missing", [](const Scene& s) { s.Controller().Images.pop_back(); },
+      {"a dish picture missing",
+       [](const Scene& s) { s.Controller().Images.pop_back(); },
        {"the cafeteria's Images do not picture eight dishes"}},
       {"a bubble with one picture",
        [](const Scene& s) {

@@ -71,9 +71,8 @@ TEST_F(CafeteriaOutcomeTest, AfterATimeOutNothingBehindThePopupTakesAPress) {
     const char* name;
     Moment moment;
   };
-  const Case cases[] = {{"order up", Moment::OrderUp},
-                        {"carrying a dish", Moment::CarryingADish},
-                        {"notes out", Moment::NotesOut}};
+  const Case cases[] = {
+      {"order up", Moment::OrderUp}, {"carrying a dish", Moment::CarryingADish}, {"notes out", Moment::NotesOut}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenCafeteria(2, 4);

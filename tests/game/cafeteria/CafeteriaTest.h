@@ -75,8 +75,9 @@ class CafeteriaTest : public testing::Test {
   }
   // The customer at the counter with the order up.
   void UntilOrdered() {
-    RunUntil([this] { return Object("Order Bubble" + std::to_string(Cafe().CustomerCount)).transform.localScale.x == 1; },
-             "an order in the bubble");
+    RunUntil(
+        [this] { return Object("Order Bubble" + std::to_string(Cafe().CustomerCount)).transform.localScale.x == 1; },
+        "an order in the bubble");
   }
   void Serve(int dish) { harness->Drag(Twin(dish), kTray); }
   // Taps the loose notes where they lie until none is left.

@@ -20,9 +20,7 @@ class OrderTest : public CafeteriaTest {
   int PriceOnTag(int dish) const {
     return std::atoi(Object("P" + std::to_string(dish)).GetComponent<engine::Text>()->text.c_str());
   }
-  engine::Vec2 DishPlace(int dish) const {
-    return Object("Deal" + std::to_string(dish)).transform.localPosition.xy();
-  }
+  engine::Vec2 DishPlace(int dish) const { return Object("Deal" + std::to_string(dish)).transform.localPosition.xy(); }
   engine::Vec2 TwinPlace(int dish) const { return Object(Twin(dish)).transform.localPosition.xy(); }
   std::vector<int> DraggableDishes() const {
     std::vector<int> dishes;
@@ -61,7 +59,8 @@ TEST_F(OrderTest, TheBubbleShowsOneOrTwoDifferentDishesEitherServedFirstAndTheNo
     int dishes;
     bool secondFirst;
   };
-  const Case cases[] = {{"one dish", 1, false}, {"two dishes in turn", 2, false}, {"two dishes, second first", 2, true}};
+  const Case cases[] = {
+      {"one dish", 1, false}, {"two dishes in turn", 2, false}, {"two dishes, second first", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenWithOrderOf(c.dishes);
@@ -183,7 +182,7 @@ TEST_F(OrderTest, APressOnADishNotOrderedShakesItAndTheArrowLeadsToEachNextThing
   harness->Frames(4);
   EXPECT_NE(Object("Deal" + std::to_string(other)).transform.localEulerAngles.z, 0) << "a little shake";
   EXPECT_FALSE(Draggable(other));
-  harness->Seconds(0.6f);
+  harness->Seconds(0.8f);
   EXPECT_EQ(Object("Deal" + std::to_string(other)).transform.localEulerAngles.z, 0) << "and back upright";
 
   Serve(dish);
