@@ -157,6 +157,7 @@ void Cafeteria::WalkIn() {
 }
 
 void Cafeteria::CharterStp() {
+  if (PopupShown()) return;
   timerS = true;
   ShuffleOrderValue();
   RendomOOrder = engine::GameRandom().RangeInclusive(0, 1);
@@ -264,6 +265,7 @@ void Cafeteria::AgainCustomerM() {
   MyNotes.clear();
   ResetDisplay();
   ++CustomerCount;
+  if (PopupShown()) return;
   if (CustomerCount <= CharGenerate)
     WalkIn();
   else
@@ -303,7 +305,7 @@ void Cafeteria::CloseCounter() {
 }
 
 void Cafeteria::NudgeUnorderedDishAt(engine::Vec2 world) {
-  if (FinalBoxShow && FinalBoxShow->ActiveSelf()) return;
+  if (PopupShown()) return;
   for (int32_t k = 0; k < kDishes; ++k) {
     engine::GameObject* shown = FindNamed(Numbered("Deal", k));
     if (shown && SpriteContains(*shown, world) && !DragOf(Twin(k))) Shake(*shown);
@@ -312,6 +314,12 @@ void Cafeteria::NudgeUnorderedDishAt(engine::Vec2 world) {
 
 void Cafeteria::downArrow(float pX, float pY) {
   PlaceGuideArrow(pX, pY);
+}
+
+// Once the countdown has run out, a customer still walking neither orders nor ends the level: the
+// clock would start again behind the popup, and the last one leaving would pay for a failed level.
+bool Cafeteria::PopupShown() const {
+  return FinalBoxShow && FinalBoxShow->ActiveSelf();
 }
 
 std::string Cafeteria::CurrentBubble() const {

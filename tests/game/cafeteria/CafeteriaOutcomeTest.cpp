@@ -118,4 +118,32 @@ TEST_F(CafeteriaOutcomeTest, AfterATimeOutNothingBehindThePopupTakesAPress) {
   }
 }
 
+// The countdown may run out while a customer is still on the move; left alone, the walk would go
+// on to a new order with the clock started again, or to a complete popup paying for a failed level.
+TEST_F(CafeteriaOutcomeTest, ALevelThatTimedOutStaysFailedWhileACustomerIsStillWalking) {
+  struct Case {
+    const char* name;
+    int customersServed;  // before the clock runs out, while the last of them walks away
+  };
+  const Case cases[] = {{"the next customer still to come", 1}, {"the last customer walking away", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenCafeteria(2, 6);
+    for (int k = 1; k <= c.customersServed; ++k) {
+      UntilOrdered();
+      for (int dish : OrderedDishes()) Serve(dish);
+      FileNotes();
+    }
+    RunUntil([this] { return Object("Cash box").transform.localPosition.x < -9.4f; }, "the box gone");
+    Cafe().num = 1.2f;
+    harness->Seconds(10);
+    EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Failed");
+    EXPECT_FALSE(Cafe().timerS) << "the clock stays stopped";
+    EXPECT_LT(Cafe().num, 1);
+    for (int k = 0; k < 8; ++k) EXPECT_FALSE(Draggable(k)) << "no dish of a new order, dish " << k;
+    EXPECT_EQ(StoredCoins(), 0);
+    EXPECT_FALSE(Cafe().TaskComplete);
+  }
+}
+
 }  // namespace
