@@ -143,7 +143,8 @@ def controller():
 def scene():
     camera = {"name": "Main Camera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "orthographicSize": 5, "aspect": 1.5, "background": "#FFE2A6"}]}
-    arrow = sprite("Arrow", "HighSchool/Arrow", (0, 0), 60, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
+    # Over the popup too, where it shows the button that goes on.
+    arrow = sprite("Arrow", "HighSchool/Arrow", (0, 0), 108, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
     objects = [camera, {"include": "prefabs/AdsManager"}, controller()]
     objects += room() + display() + cash_desk() + hud() + [arrow]
     objects += [

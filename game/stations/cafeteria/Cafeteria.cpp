@@ -77,6 +77,12 @@ void PlacePicture(engine::GameObject* picture, float x, float y, float scale) {
   picture->transform.localScale = {scale, scale, 1};
 }
 
+const engine::GameObject* ChildNamed(const engine::GameObject& parent, std::string_view name) {
+  for (const auto& child : parent.Children())
+    if (child->name == name) return child.get();
+  return nullptr;
+}
+
 void HideArrow() {
   if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
 }
@@ -284,12 +290,23 @@ void Cafeteria::ResetDisplay() {
 void Cafeteria::FinishLevel() {
   engine::Log::Info("NextBtn");
   CloseCounter();
+  PointAtPopupButton(Outcome().next);
   CompleteLevel();
 }
 
 void Cafeteria::BeforeFailedPopup() {
   PriceAlert = false;
   CloseCounter();
+  PointAtPopupButton(Outcome().tryAgain);
+}
+
+// The popup's right-hand button goes on (or plays again); the arrow waits where it lands.
+void Cafeteria::PointAtPopupButton(const ButtonMove& move) {
+  // The popup may not be up yet, so its button is looked for inside it.
+  const engine::GameObject* button = FinalBoxShow ? ChildNamed(*FinalBoxShow, "NextBtn") : nullptr;
+  const auto* sprite = button ? button->GetComponent<engine::SpriteRenderer>() : nullptr;
+  const float halfHeight = sprite ? sprite->WorldBounds().Size().y / 2 : 0;
+  downArrow(move.target.x, move.target.y + halfHeight + kArrowGap);
 }
 
 // The popup covers the counter: nothing behind it may still be picked up, and the price tags go,
@@ -300,7 +317,6 @@ void Cafeteria::CloseCounter() {
       drag->PutBack();
       engine::RemoveWithHitArea(*drag);
     }
-  HideArrow();
   if (engine::GameObject* tags = FindNamed("PriceTags")) tags->SetActive(false);
 }
 

@@ -56,6 +56,7 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
   void PointAtLooseNote();
   void NudgeUnorderedDishAt(engine::Vec2 world);
   void CloseCounter();
+  void PointAtPopupButton(const ButtonMove& move);
   bool PopupShown() const;
   std::string CurrentBubble() const;
 };

@@ -15,6 +15,14 @@ class CafeteriaOutcomeTest : public CafeteriaTest {
   bool PopupShown() const { return Object("FinalPopup").ActiveInHierarchy(); }
   int StoredCoins() { return harness->Game().GetSettings().GetInt("coins"); }
   // The customer is at the counter: the order has been built in this very frame's steps.
+  // The arrow waits above the place where "NextBtn" or "TryBtn" lands.
+  void ExpectArrowOnTheRightHandButton() const {
+    const engine::Vec3 arrow = Object("Arrow").transform.Position();
+    EXPECT_EQ(arrow.x, 1.89f);
+    EXPECT_GT(arrow.y, -0.5f);
+    EXPECT_LT(arrow.y, 0);
+    EXPECT_EQ(Alpha("Arrow"), 1);
+  }
   void UntilArrived(int k) {
     RunUntil([this, k] { return Cafe().CustomerCount == k && !Cafe().Numbers.empty(); }, "customer at the counter");
   }
@@ -52,6 +60,7 @@ TEST_F(CafeteriaOutcomeTest, TheLastCustomerLeavingCompletesTheLevelWithTimeLeft
   EXPECT_GT(Cafe().num, 30) << "time was left";
   EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
   EXPECT_TRUE(Cafe().Final) << "its buttons work at once";
+  ExpectArrowOnTheRightHandButton();
   EXPECT_EQ(StoredCoins(), 60);
 
   harness->Seconds(70);
@@ -103,7 +112,7 @@ TEST_F(CafeteriaOutcomeTest, AfterATimeOutNothingBehindThePopupTakesAPress) {
       EXPECT_FALSE(Draggable(d));
       harness->Drag(Twin(d), kTray);
     }
-    EXPECT_EQ(Object("Arrow").GetComponent<engine::SpriteRenderer>()->tint.a, 0);
+    ExpectArrowOnTheRightHandButton();
     const size_t loose = Object("NoteParent").Children().size();
     for (const auto& note : Object("NoteParent").Children())
       harness->Tap(note->GetComponent<engine::SpriteRenderer>()->WorldBounds().Center());
