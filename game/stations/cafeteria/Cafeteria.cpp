@@ -248,7 +248,9 @@ void Cafeteria::generateNotes() {
   Invoke("PointAtLooseNote", kNotesLanding);
 }
 
+// Called a moment after the notes spring out, by which time the popup may be showing its own button.
 void Cafeteria::PointAtLooseNote() {
+  if (PopupShown()) return;
   if (PriceAlert && !arrayOfGeneratedNotes.empty())
     PlaceArrowOver(*arrayOfGeneratedNotes.front());
   else

@@ -95,10 +95,9 @@ TEST_F(CafeteriaOutcomeTest, AfterATimeOutNothingBehindThePopupTakesAPress) {
     if (c.moment == Moment::NotesOut) {
       for (int d : ordered) Serve(d);
       RunUntil([this] { return Cafe().PriceAlert; }, "the notes out");
-      harness->Seconds(1.2f);
     }
     Cafe().num = 1.2f;
-    harness->Seconds(0.5f);
+    harness->Seconds(1.5f);  // the notes land meanwhile
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Failed");
     if (c.moment == Moment::CarryingADish) harness->Release();
