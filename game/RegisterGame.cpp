@@ -4,6 +4,7 @@
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
 #include "game/stations/cafeteria/RegisterCafeteria.h"
+#include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
   RegisterAds(registry);
   RegisterShell(registry);
   RegisterLobby(registry);
+  RegisterCounter(registry);
   RegisterCafeteria(registry);
 }
 

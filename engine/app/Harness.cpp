@@ -121,8 +121,18 @@ bool Harness::Drag(const std::string& name, Vec2 to, int frames) {
 }
 
 void Harness::KeyBack() {
-  Step([](Input& in) { in.KeyDown(Key::Back); });
-  Step([](Input& in) { in.KeyUp(Key::Back); });
+  PressKey(Key::Back);
+}
+
+void Harness::PressKey(Key key) {
+  Step([key](Input& in) { in.KeyDown(key); });
+  Step([key](Input& in) { in.KeyUp(key); });
+}
+
+void Harness::Type(std::string_view text) {
+  Step([text](Input& in) {
+    for (char c : text) in.CharacterTyped(c);
+  });
 }
 
 GameObject* Harness::Find(const std::string& name) const { return runtime_->GetScene().FindAny(name); }

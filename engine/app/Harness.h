@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Bounds.h"
@@ -52,6 +53,10 @@ class Harness {
   void Release();
   bool Drag(const std::string& name, Vec2 to, int frames = 10);
   void KeyBack();
+  // A physical key down for one frame, up in the next.
+  void PressKey(Key key);
+  // Characters typed on a physical keyboard, all in one frame.
+  void Type(std::string_view text);
 
   GameObject* Find(const std::string& name) const;
   // Sprite or interface-rectangle bounds in world units; none for an object with neither.

@@ -37,6 +37,13 @@ const std::string& Word(const std::vector<std::string>& w, size_t i) {
   return w[i];
 }
 
+Key KeyNamed(const std::string& name) {
+  if (name == "back") return Key::Back;
+  if (name == "backspace") return Key::Backspace;
+  if (name == "enter") return Key::Enter;
+  throw CommandError{"keys are back, backspace and enter: " + name};
+}
+
 void ExpectCount(const std::vector<std::string>& w, size_t min, size_t max) {
   if (w.size() < min || w.size() > max) throw CommandError{"wrong number of arguments for " + w[0]};
 }
@@ -106,8 +113,10 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       if (!h.Drag(w[1], {Number(w, 2), Number(w, 3)}, frames)) return {{"error", "not found"}, {"name", w[1]}};
     } else if (c == "key") {
       ExpectCount(w, 2, 2);
-      if (Word(w, 1) != "back") throw CommandError{"the only key is back"};
-      h.KeyBack();
+      h.PressKey(KeyNamed(Word(w, 1)));
+    } else if (c == "type") {
+      ExpectCount(w, 2, 2);
+      h.Type(w[1]);
     } else if (c == "dump") {
       ExpectCount(w, 2, 2);
       GameObject* o = h.Find(w[1]);

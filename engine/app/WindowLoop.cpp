@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
@@ -33,6 +34,32 @@ Vec2 ToOutput(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
   SDL_GetWindowSize(window, &ww, &wh);
   SDL_GetRendererOutputSize(renderer, &ow, &oh);
   return {x * ow / ww, y * oh / wh};
+}
+
+// Which of the game's keys a physical key is, if any.
+std::optional<Key> GameKeyOf(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
+// The character a physical key types on the game's on-screen keys (main row or keypad); 0 for none.
+char CharacterOf(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<char>('A' + (sym - SDLK_a));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
+  switch (sym) {
+    case SDLK_KP_0: return '0';
+    case SDLK_SLASH:
+    case SDLK_KP_DIVIDE: return '/';
+    case SDLK_SPACE: return ' ';
+    default: return 0;
+  }
 }
 
 class WindowSession {
@@ -78,16 +105,22 @@ class WindowSession {
       case SDL_FINGERDOWN: HandleFinger(e.tfinger, true, false); break;
       case SDL_FINGERMOTION: HandleFinger(e.tfinger, false, false); break;
       case SDL_FINGERUP: HandleFinger(e.tfinger, false, true); break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(Key::Back);
-        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) SaveScreenshot();
-        break;
+      case SDL_KEYDOWN: HandleKeyDown(e.key); break;
       case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyUp(Key::Back);
+        if (std::optional<Key> key = GameKeyOf(e.key.keysym.sym)) input.KeyUp(*key);
         break;
       case SDL_WINDOWEVENT: HandleWindow(e.window); break;
       default: break;
     }
+  }
+
+  // A held key types once: a child resting a finger on a key should not fill the line.
+  void HandleKeyDown(const SDL_KeyboardEvent& k) {
+    Input& input = game_.GetInput();
+    if (std::optional<Key> key = GameKeyOf(k.keysym.sym)) input.KeyDown(*key);
+    if (k.repeat) return;
+    if (k.keysym.sym == SDLK_F12) SaveScreenshot();
+    if (char c = CharacterOf(k.keysym.sym)) input.CharacterTyped(c);
   }
 
   // Only the first finger down is the pointer, as with one-finger play on a phone.

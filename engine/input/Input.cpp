@@ -8,6 +8,7 @@ namespace engine {
 void Input::BeginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
+  typed_.clear();
   for (KeyState& k : keys_) {
     if (k.releaseAfterFrame) k.held = false, k.releaseAfterFrame = false;
     k.pressedThisFrame = false;
@@ -40,6 +41,12 @@ void Input::KeyUp(Key key) {
   if (k.pressedThisFrame) k.releaseAfterFrame = true;
   else k.held = false;
   k.ignored = false;
+}
+
+void Input::CharacterTyped(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const bool typable = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == ' ';
+  if (typable) typed_.push_back(c);
 }
 
 void Input::ForgetHeldKeys() {

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "engine/core/Vec2.h"
 
 namespace engine {
 
-enum class Key { Back, Screenshot };
+enum class Key { Back, Screenshot, Backspace, Enter };
 
 // One primary pointer (the mouse, or the first finger) and the keys the game uses, as seen in the
 // current frame. The backend feeds events before the frame; the frame reads edges and states.
@@ -15,6 +18,9 @@ class Input {
   void PointerUp(Vec2 pixel);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  // A character from a physical keyboard. Letters are kept as capitals, digits, '/' and the space
+  // as they are; anything else is not something the game's on-screen keys can type.
+  void CharacterTyped(char c);
   // Keys held across a scene change stay ignored until they are let go.
   void ForgetHeldKeys();
 
@@ -27,6 +33,8 @@ class Input {
 
   bool KeyPressedThisFrame(Key key) const { return State(key).pressedThisFrame && !State(key).ignored; }
   bool KeyHeld(Key key) const { return State(key).held && !State(key).ignored; }
+  // The characters typed this frame, in order.
+  std::string_view TypedThisFrame() const { return typed_; }
 
   bool multiTouchEnabled = true;
 
@@ -44,7 +52,8 @@ class Input {
   bool held_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
-  KeyState keys_[2];
+  KeyState keys_[4];
+  std::string typed_;
 };
 
 Input& GameInput();

@@ -10,7 +10,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
-#include "engine/ui/Button.h"
 #include "game/toolkit/BankNotes.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
@@ -30,11 +29,6 @@ constexpr std::string_view kStampDrag = "DragCounter";
 
 engine::Vec2 RowSlot(const DrawerVariant& drawer, float along) {
   return drawer.rowAxis == RowAxis::X ? engine::Vec2{along, drawer.rowFixed} : engine::Vec2{drawer.rowFixed, along};
-}
-
-void SetInteractable(std::string_view buttonName, bool interactable) {
-  engine::GameObject* object = FindNamed(buttonName);
-  if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->interactable = interactable;
 }
 }  // namespace
 
@@ -154,7 +148,7 @@ bool CashStation::OpenCashRegisterAt(engine::Vec2 world) {
   motionKit.Clr("Arrow", 0);
   motionKit.LocalPosition("Cash", -7.06f, -0.86f);
   if (CashRegister) CashRegister->SetActive(true);
-  SetInteractable("ShopBtn", false);
+  SetInteractableOf("ShopBtn", false);
   generateNotes();
   CashRegistrShow = false;
   return true;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -15,6 +16,22 @@ engine::GameObject* FindNamed(std::string_view name) {
 void SetTextOf(std::string_view name, const std::string& text) {
   if (engine::GameObject* object = FindNamed(name))
     if (auto* widget = object->GetComponent<engine::Text>()) widget->text = text;
+}
+
+std::string TextOf(const engine::GameObject* object) {
+  const auto* widget = object ? object->GetComponent<engine::Text>() : nullptr;
+  return widget ? widget->text : std::string();
+}
+
+void SetInteractableOf(std::string_view buttonName, bool interactable) {
+  engine::GameObject* object = FindNamed(buttonName);
+  if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->interactable = interactable;
+}
+
+void SetSpriteOf(std::string_view name, const std::string& resourcePath) {
+  engine::GameObject* object = FindNamed(name);
+  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
+    sprite->sprite = engine::TryLoadSprite(resourcePath);
 }
 
 void PlaySoundOf(std::string_view name, bool unlessPlaying) {

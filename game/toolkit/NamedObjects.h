@@ -15,6 +15,12 @@ namespace game {
 engine::GameObject* FindNamed(std::string_view name);
 // The words of a text widget.
 void SetTextOf(std::string_view name, const std::string& text);
+// The words of a text widget; empty for an object without one.
+std::string TextOf(const engine::GameObject* object);
+// Whether a button takes presses.
+void SetInteractableOf(std::string_view buttonName, bool interactable);
+// The picture of a sprite, by resource path (a missing picture logs an error and draws nothing).
+void SetSpriteOf(std::string_view name, const std::string& resourcePath);
 // Plays an audio source from the start; with `unlessPlaying`, one already sounding is left alone.
 void PlaySoundOf(std::string_view name, bool unlessPlaying = false);
 // The sprite hit test: the world point lies in the object's sprite bounds.

@@ -9,6 +9,7 @@
 #include "game/toolkit/Done_BGScroller.h"
 #include "game/toolkit/DragRotation.h"
 #include "game/toolkit/LoopRotate.h"
+#include "game/toolkit/PhysicalKeyboard.h"
 #include "game/toolkit/ReadyEffect.h"
 #include "game/toolkit/RegisterOutcome.h"
 #include "game/toolkit/RotateAxix.h"
@@ -30,6 +31,7 @@ void RegisterAmbientEffects(engine::ComponentRegistry& r) {
   r.Register<ArrowEffect2>();
   r.Register<ScaleBtnEffect>();
   r.Register<ButtonEffect>();
+  r.Register<PhysicalKeyboard>().Field("backspaceCall", &PhysicalKeyboard::backspaceCall);
   r.Register<LoopRotate>();
   r.Register<Rotation>();
   r.Register<BlinkEffect>().Field("time", &BlinkEffect::time);

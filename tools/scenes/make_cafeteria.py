@@ -58,11 +58,8 @@ def text(name, words, at, size, font, colour, outline=0):
             "components": [{"type": "UiRect", "size": size}, label]}
 
 
-def sound(name, clip, volume=1.0):
-    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
-    if volume != 1.0:
-        source["volume"] = volume
-    return {"name": name, "components": [source]}
+def sound(name, clip):
+    return {"name": name, "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": False}]}
 
 
 def room():
@@ -153,7 +150,6 @@ def scene():
         {"include": "prefabs/PopupSounds"},
         {"include": "prefabs/TaskCheer"},
         sound("Currency", "Coin"),
-        sound("Nudge", "Nudge", 0.8),
         customer_template(),
     ]
     return {"objects": objects}

@@ -15,7 +15,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenEngine.h"
 #include "engine/ui/Text.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
@@ -24,6 +23,7 @@
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 
 namespace game {
@@ -87,14 +87,6 @@ void HideArrow() {
   if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
 }
 
-// A dish that is not on the order gives a little shake, so the press is never met with silence.
-void Shake(engine::GameObject& dish) {
-  // Tipped at once, it springs back upright.
-  engine::Tweens().StopAll(dish);
-  dish.transform.localEulerAngles = {0, 0, 16};
-  engine::Tweens().Start(engine::TweenRequest::RotateTo(dish, 0).Local().Time(0.8f).Ease(engine::Ease::OutElastic));
-  PlaySoundOf("Nudge", true);
-}
 }  // namespace
 
 const StationOutcome& Cafeteria::Outcome() const {
@@ -326,7 +318,7 @@ void Cafeteria::NudgeUnorderedDishAt(engine::Vec2 world) {
   if (PopupShown()) return;
   for (int32_t k = 0; k < kDishes; ++k) {
     engine::GameObject* shown = FindNamed(Numbered("Deal", k));
-    if (shown && SpriteContains(*shown, world) && !DragOf(Twin(k))) Shake(*shown);
+    if (shown && SpriteContains(*shown, world) && !DragOf(Twin(k))) NudgeNotYet(*shown);
   }
 }
 

@@ -1,10 +1,6 @@
 #include "game/stations/cafeteria/CafeteriaDataCheck.h"
 
-#include <functional>
-
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneError.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "game/stations/cafeteria/Cafeteria.h"
 #include "game/stations/cafeteria/PriceLabel.h"
@@ -12,20 +8,15 @@
 namespace game {
 
 namespace {
-using Roots = std::vector<std::unique_ptr<engine::GameObject>>;
 constexpr int kDishes = 8;
 constexpr size_t kBubblePictures = 2;
 
-const engine::GameObject* Find(const Roots& objects, const std::function<bool(const engine::GameObject&)>& wanted) {
-  for (const auto& object : objects) {
-    if (wanted(*object)) return object.get();
-    if (const engine::GameObject* inside = Find(object->Children(), wanted)) return inside;
-  }
-  return nullptr;
-}
-
-const engine::GameObject* Named(const Roots& roots, const std::string& name) {
-  return Find(roots, [&name](const engine::GameObject& o) { return o.name == name; });
+const engine::GameObject* Named(const SceneRoots& roots, const std::string& name) {
+  const engine::GameObject* found = nullptr;
+  VisitObjects(roots, [&](const engine::GameObject& o) {
+    if (!found && o.name == name) found = &o;
+  });
+  return found;
 }
 
 bool HasSprite(const engine::GameObject* object) {
@@ -41,7 +32,7 @@ void CheckBubble(const Cafeteria& controller, std::vector<std::string>& problems
     problems.push_back("the cafeteria's customer template has no bubble with two pictures as its child 0");
 }
 
-void CheckDish(const Roots& roots, int k, std::vector<std::string>& problems) {
+void CheckDish(const SceneRoots& roots, int k, std::vector<std::string>& problems) {
   const std::string dish = "Deal" + std::to_string(k);
   const engine::GameObject* shown = Named(roots, dish);
   const engine::GameObject* twin = Named(roots, "DealD" + std::to_string(k));
@@ -57,24 +48,15 @@ void CheckDish(const Roots& roots, int k, std::vector<std::string>& problems) {
 }
 }  // namespace
 
-std::vector<std::string> CafeteriaDataProblems(const Roots& cafeteria) {
-  const engine::GameObject* holder =
-      Find(cafeteria, [](const engine::GameObject& o) { return o.GetComponent<Cafeteria>() != nullptr; });
-  if (!holder) return {"the cafeteria scene has no Cafeteria controller"};
-  const Cafeteria& controller = *holder->GetComponent<Cafeteria>();
+std::vector<std::string> CafeteriaDataProblems(const SceneRoots& scene) {
+  const std::vector<const Cafeteria*> controllers = ComponentsIn<Cafeteria>(scene);
+  if (controllers.empty()) return {};
+  const Cafeteria& controller = *controllers.front();
   std::vector<std::string> problems;
   if (controller.Images.size() != kDishes) problems.push_back("the cafeteria's Images do not picture eight dishes");
   CheckBubble(controller, problems);
-  for (int k = 0; k < kDishes; ++k) CheckDish(cafeteria, k, problems);
+  for (int k = 0; k < kDishes; ++k) CheckDish(scene, k, problems);
   return problems;
-}
-
-std::vector<std::string> CafeteriaDataProblems(const std::filesystem::path& cafeteria) {
-  try {
-    return CafeteriaDataProblems(engine::ReadSceneFile(cafeteria));
-  } catch (const engine::SceneError& e) {
-    return {std::string("the cafeteria's data cannot be checked: ") + e.what()};
-  }
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/stations/cafeteria/Cafeteria.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/toolkit/NamedObjects.h"
@@ -18,26 +17,15 @@ constexpr float kAreaLeft = -0.58f, kAreaRight = 1.07f, kAreaBottom = -0.69f, kA
 // Where the guide arrow shows the way while a dish is carried: just over the serving area.
 constexpr float kAreaArrowX = 0.245f, kAreaArrowY = 0.65f;
 
-void SetSortingOrder(engine::GameObject& object, int order) {
-  if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
-}
-
 Cafeteria* Controller() {
   engine::GameObject* holder = FindNamed("Cafeteria");
   return holder ? holder->GetComponent<Cafeteria>() : nullptr;
 }
 }  // namespace
 
-void DragCafeteria::Awake() {
-  DragBehaviour::Awake();
-  const auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
-  Sort = sprite ? sprite->sortingOrder : 0;
-  pos = gameObject().transform.localPosition;
-}
-
 void DragCafeteria::OnDragBegin() {
   if (!IsOrdered()) return;
-  SetSortingOrder(gameObject(), kCarriedSortingOrder);
+  SetSortingOrders(kCarriedSortingOrder);
   TintSprite(gameObject(), 1);
   if (Cafeteria* cafeteria = Controller()) cafeteria->downArrow(kAreaArrowX, kAreaArrowY);
 }
@@ -54,9 +42,8 @@ void DragCafeteria::OnDragEnd() {
 }
 
 void DragCafeteria::PutBack() {
-  SetSortingOrder(gameObject(), Sort);
+  ReturnToRest();
   TintSprite(gameObject(), 0);
-  gameObject().transform.localPosition = pos;
 }
 
 bool DragCafeteria::IsOrdered() const {

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/core/Vec3.h"
-#include "engine/input/DragBehaviour.h"
+#include "game/toolkit/RestingDrag.h"
 
 namespace game {
 
@@ -8,14 +7,10 @@ namespace game {
 // served the moment it enters the serving area on the counter, without waiting for the release;
 // let go anywhere else it goes back over its dish and vanishes. Adding it gives the object a hit
 // area; serving removes both.
-class DragCafeteria : public engine::ComponentOf<DragCafeteria, engine::DragBehaviour> {
+class DragCafeteria : public engine::ComponentOf<DragCafeteria, RestingDrag> {
  public:
   static constexpr std::string_view kTypeName = "DragCafeteria";
 
-  int Sort = 0;      // the sorting order when the behaviour was attached
-  engine::Vec3 pos;  // the local position when the behaviour was attached
-
-  void Awake() override;
   // Back over its dish, transparent and at its own sorting order.
   void PutBack();
 

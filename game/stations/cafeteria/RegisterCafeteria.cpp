@@ -17,7 +17,7 @@ void RegisterCafeteria(engine::ComponentRegistry& registry) {
       .Field("CustomerCount", &Cafeteria::CustomerCount)
       .Field("RendomOOrder", &Cafeteria::RendomOOrder)
       .Field("Result", &Cafeteria::Result);
-  registry.Register<DragCafeteria>().Field("Sort", &DragCafeteria::Sort).Field("pos", &DragCafeteria::pos);
+  registry.Register<DragCafeteria>().Field("Sort", &DragCafeteria::Sort).Field("Pos", &DragCafeteria::Pos);
   registry.Register<CustomerOrder>();
 }
 

@@ -13,25 +13,25 @@
 #include "game/RegisterGame.h"
 #include "game/stations/cafeteria/Cafeteria.h"
 #include "game/stations/cafeteria/CafeteriaDataCheck.h"
+#include "game/toolkit/SceneData.h"
 
 namespace {
 
-using Roots = std::vector<std::unique_ptr<engine::GameObject>>;
-
-engine::GameObject* Find(const Roots& objects, const std::function<bool(const engine::GameObject&)>& wanted) {
+// The object of that name, to be spoilt in place.
+engine::GameObject* Find(const game::SceneRoots& objects, const std::string& name) {
   for (const auto& object : objects) {
-    if (wanted(*object)) return object.get();
-    if (engine::GameObject* inside = Find(object->Children(), wanted)) return inside;
+    if (object->name == name) return object.get();
+    if (engine::GameObject* inside = Find(object->Children(), name)) return inside;
   }
   return nullptr;
 }
 
 // The game's own cafeteria, read as the scene check reads it, one part spoilt.
 struct Scene {
-  Roots roots = engine::ReadSceneFile(engine::GameAssetPaths().ScenesFolder() / "5-cafeteria.json");
+  game::SceneRoots roots = engine::ReadSceneFile(engine::GameAssetPaths().ScenesFolder() / "5-cafeteria.json");
 
   engine::GameObject& Named(const std::string& name) const {
-    engine::GameObject* object = Find(roots, [&name](const engine::GameObject& o) { return o.name == name; });
+    engine::GameObject* object = Find(roots, name);
     if (!object) throw std::runtime_error("no " + name);
     return *object;
   }

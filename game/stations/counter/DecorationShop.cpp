@@ -1,0 +1,110 @@
+// The counter desk's shop: coins buy four decorations for the desk, kept for good. While it is
+// open the customer's patience bar stands still.
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/shell/Progress.h"
+#include "game/shell/SettingKeys.h"
+#include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/SpriteTint.h"
+
+namespace game {
+
+namespace {
+struct Decoration {
+  SettingKey key;
+  std::string_view button;
+  std::string_view shownAt;  // faded in when bought; empty for the counter, whose picture changes
+};
+
+constexpr std::array<Decoration, 4> kDecorations{{
+    {keys::kGlass, "Item1Btn", "Pen holder"},
+    {keys::kLemp, "Item2Btn", "Lamp"},
+    {keys::kAtmReader, "Item3Btn", "Card Machine Back"},
+    {keys::kTable, "Item4Btn", ""},
+}};
+
+constexpr int kArrowAboveShop = 20;
+
+void ShowDecoration(const Decoration& item, bool bought) {
+  if (item.shownAt.empty()) return SetSpriteOf("Counter", bought ? "CounterScene/Counter 1" : "CounterScene/Counter");
+  if (engine::GameObject* decoration = FindNamed(item.shownAt)) TintSprite(*decoration, bought ? 1.0f : 0.0f);
+}
+
+bool IsBought(const Decoration& item) {
+  return ReadSetting(item.key) == 1;
+}
+
+// The price printed on the item's button; none when the text is not a whole number.
+std::optional<int32_t> PriceOf(int num) {
+  const std::string text = TextOf(FindNamed("Amount" + std::to_string(num)));
+  int32_t price = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return price;
+}
+}  // namespace
+
+// Any stored value other than 0 or 1 leaves the decoration as the scene has it.
+void KeyBoard::ShowDecorations() {
+  for (const Decoration& item : kDecorations) {
+    const int32_t stored = ReadSetting(item.key);
+    if (stored == 0 || stored == 1) ShowDecoration(item, stored == 1);
+  }
+}
+
+void KeyBoard::StoreBtn() {
+  motionKit.SortingOrders("Arrow", kArrowAboveShop);
+  if (Store) Store->SetActive(true);
+  SetTextOf("CoinsText", std::to_string(StoreCoins));
+  TimerS = false;
+  Slip = false;
+  for (const Decoration& item : kDecorations)
+    if (IsBought(item)) SetInteractableOf(item.button, false);
+}
+
+// Closed while the customer is still walking in, the slip is not on the counter yet: it is
+// pointed at and armed when the customer arrives.
+void KeyBoard::CrossB() {
+  motionKit.SortingOrders("Arrow", kArrowAboveShop);
+  if (Store) Store->SetActive(false);
+  TimerS = true;
+  engine::GameObject* slip = FindNamed("FormSlip");
+  if (slip && IsSpriteShown(*slip)) PointAtWaitingSlip();
+}
+
+void KeyBoard::StorePurchase(int num) {
+  if (!TryBuy(num)) PlaySoundOf("NotYet");
+  SetTextOf("CoinsText", std::to_string(StoreCoins));
+  SetTextOf("LevelCoins", std::to_string(StoreCoins));
+  ShowBoughtItems();
+}
+
+bool KeyBoard::TryBuy(int num) {
+  if (num < 1 || num > static_cast<int>(kDecorations.size())) return false;
+  const std::optional<int32_t> price = PriceOf(num);
+  if (!price) {
+    engine::Log::Error("KeyBoard: the price of item " + std::to_string(num) + " is not a whole number");
+    return false;
+  }
+  if (StoreCoins < *price) return false;
+  StoreCoins -= *price;
+  SaveCoinBalance(StoreCoins);
+  WriteSetting(kDecorations[static_cast<size_t>(num - 1)].key, 1);
+  PlaySoundOf("Currency");
+  return true;
+}
+
+void KeyBoard::ShowBoughtItems() {
+  for (const Decoration& item : kDecorations)
+    if (IsBought(item)) {
+      SetInteractableOf(item.button, false);
+      ShowDecoration(item, true);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Random;
+}
+
+namespace game {
+
+// The made-up details printed on one customer's form, drawn afresh for every form.
+struct FormData {
+  std::string StudentName, FatherName, Result;
+  int32_t Date = 0, Month = 0, Year = 0;                  // the date, date of birth or start date
+  int32_t EndDate = 0, EndMonth = 0, EndYear = 0;         // form 9's end date, drawn on its own
+  int32_t RollNmbr = 0, AccountNumber = 0;                // four digits
+  int32_t CurrentFine = 0, PrevFine = 0, LoanAmount = 0;  // two digits
+};
+
+// Every value drawn uniformly, in the order the game has always drawn them, so a seed gives the
+// same forms.
+FormData DrawFormData(engine::Random& random);
+
+// "7/3/1995": day, month and year with no leading zeros.
+std::string FormatDate(int32_t day, int32_t month, int32_t year);
+
+// What the form widget of that name shows for this data; empty for a name no form uses.
+std::string ShownValue(std::string_view widget, const FormData& data);
+
+}  // namespace game
