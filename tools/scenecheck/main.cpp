@@ -11,6 +11,7 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
+#include "game/stations/atm/AtmDataCheck.h"
 #include "game/stations/cafeteria/CafeteriaDataCheck.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path scenes = engine::GameAssetPaths().ScenesFolder();
   for (const std::string& problem :
        game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
+    std::cout << "FAIL  " << problem << "\n";
+    ok = false;
+  }
+  for (const std::string& problem : game::AtmDataProblems(scenes / "1-level-selection.json", scenes / "4-atm.json")) {
     std::cout << "FAIL  " << problem << "\n";
     ok = false;
   }

@@ -3,11 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AskAdManager.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/ButtonLookup.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -25,6 +27,9 @@ constexpr int kFormThatEnablesKeysAtOnce = 3;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
+
+constexpr float kGuideSwell = 1.1f;
+constexpr float kGuideBreath = 0.45f;
 
 void SetTextColorOf(std::string_view name, engine::Color color) {
   engine::GameObject* object = FindNamed(name);
@@ -102,6 +107,7 @@ engine::Routine KeyBoard::AutoType() {
   }
   if (engine::AudioSource* typing = TypingSound(); typing && typing->IsPlaying()) typing->Stop();
   SetKeysInteractable(true);
+  GuideTyping();
 }
 
 void KeyBoard::Pressed(std::string word) {
@@ -122,20 +128,50 @@ void KeyBoard::BackSpaceBtn() {
   if (words.empty()) SetTextColorOf("TextMassage", kHidden);
 }
 
-void KeyBoard::ShowVerdict() {
+bool KeyBoard::EntryMatchesField() const {
   const auto field = static_cast<size_t>(FormCounter);
-  const bool right = field < arrayOfCurrentFormFields.size() &&
-                     TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+  return field < arrayOfCurrentFormFields.size() &&
+         TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+}
+
+void KeyBoard::ShowVerdict() {
+  const bool right = EntryMatchesField();
   SetTextOf("TextMassage", right ? "Your Data is Correct. Please Press Enter Button." : "Your Data is Wrong....");
   SetTextColorOf("TextMassage", right ? kBlack : kRed);
+  GuideTyping();
+}
+
+// The value to copy breathes until the entry matches it; then the Enter key does.
+void KeyBoard::GuideTyping() {
+  StopTypingGuide();
+  const auto field = static_cast<size_t>(FormCounter);
+  if (field >= arrayOfCurrentFormFields.size()) return;
+  engine::GameObject* next = arrayOfCurrentFormFields[field];
+  if (EntryMatchesField()) {
+    engine::GameObject* keyboard = FindNamed("Canvas");
+    engine::Button* enter = keyboard ? ChildButtonCalling(*keyboard, "EnterBtn") : nullptr;
+    next = enter ? &enter->gameObject() : nullptr;
+  }
+  if (!next) return;
+  typingGuide_ = next->Handle();
+  engine::Tweens().Start(engine::TweenRequest::ScaleTo(*next, {kGuideSwell, kGuideSwell})
+                             .Time(kGuideBreath)
+                             .Ease(engine::Ease::InOutSine)
+                             .Loop(engine::LoopType::PingPong));
+}
+
+void KeyBoard::StopTypingGuide() {
+  if (engine::GameObject* guided = typingGuide_.Get()) {
+    engine::Tweens().StopAll(*guided);
+    guided->transform.localScale = {1, 1, 1};
+  }
+  typingGuide_ = {};
 }
 
 void KeyBoard::EnterBtn() {
   PlaySoundOf("ButtonClick");
-  const auto field = static_cast<size_t>(FormCounter);
-  if (field >= arrayOfCurrentFormFields.size() ||
-      TextOf(FindNamed("KeyboardText")) != TextOf(arrayOfCurrentFormFields[field]))
-    return;
+  if (!EntryMatchesField()) return;
+  StopTypingGuide();
   ++FormCounter;
   if (FormCounter > FormDetailCount) {
     SetKeysInteractable(false);

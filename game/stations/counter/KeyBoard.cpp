@@ -299,6 +299,7 @@ void KeyBoard::AnswerRefusedKeys() {
 // disarmed along with the drags.
 void KeyBoard::BeforeFailedPopup() {
   popupShown_ = true;
+  StopTypingGuide();
   if (FormScene && FormScene->ActiveSelf()) AskAdManager(&MobAdsNetwork::ShowBanner);
   if (FormScene) FormScene->SetActive(false);
   SetInteractableOf("ShopBtn", false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
 #include "game/toolkit/CashStation.h"
@@ -87,6 +88,9 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   engine::Routine AutoType();
   engine::Routine ProcessComplete();
   void ShowVerdict();
+  bool EntryMatchesField() const;
+  void GuideTyping();
+  void StopTypingGuide();
   void SetKeysInteractable(bool interactable);
   const std::vector<engine::GameObject*>& FieldsOf(int form) const;
   // The route after processing.
@@ -98,7 +102,8 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  bool popupShown_ = false;  // the final popup covers the desk
+  bool popupShown_ = false;           // the final popup covers the desk
+  engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
 };
 
 }  // namespace game

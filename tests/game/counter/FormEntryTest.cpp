@@ -53,6 +53,21 @@ TEST_F(FormEntryTest, TheEntryIsRedUntilItIsExactlyTheFieldAndEnterWaitsForThat)
   EXPECT_EQ(Text("AutoTypeText"), "Please Enter Roll Number...");
 }
 
+TEST_F(FormEntryTest, TheValueToCopyBreathesUntilTheEntryMatchesThenEnterDoes) {
+  OpenFormAndWait(2);
+  engine::GameObject& value = *Desk().arrayOfCurrentFormFields[0];
+  engine::GameObject& enter = Key("EnterBtn")->gameObject();
+  harness->Frames(10);
+  EXPECT_GT(value.transform.localScale.x, 1.0f);
+  EXPECT_EQ(enter.transform.localScale.x, 1.0f);
+  TypeOnScreen(FieldToType());
+  harness->Frames(10);
+  EXPECT_EQ(value.transform.localScale.x, 1.0f);
+  EXPECT_GT(enter.transform.localScale.x, 1.0f);
+  PressEnter();
+  EXPECT_EQ(enter.transform.localScale.x, 1.0f) << "Enter rests once it has been pressed";
+}
+
 TEST_F(FormEntryTest, BackspaceAndTheLengthLimit) {
   OpenFormAndWait(2);
   PressBackspace();
