@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
 #include "game/stations/atm/AtmDataCheck.h"
+#include "game/stations/cafeteria/CafeteriaDataCheck.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 #include "game/toolkit/DrawerCheck.h"
@@ -22,6 +23,7 @@ bool Check(const std::filesystem::path& file) {
     const game::SceneRoots roots = engine::ReadSceneFile(file);
     std::vector<std::string> problems = game::DrawerProblems(roots);
     for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
+    for (std::string& problem : game::CafeteriaDataProblems(roots)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
     if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
     return problems.empty();
