@@ -15,7 +15,7 @@ above it.
 """
 import pathlib
 
-from make_level_selection import format_json
+from scene_parts import sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "5-cafeteria.json"
 
@@ -42,24 +42,12 @@ CASH_DESK = [-0.3, -0.78]  # the box slides within it, from out of sight to the 
 NAVY = "#2B2D42"
 
 
-def sprite(name, picture, position, order, **extra):
-    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
-    renderer.update(extra.pop("renderer", {}))
-    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
-    entry.update(extra)
-    return entry
-
-
 def text(name, words, at, size, font, colour, outline=0):
     label = {"type": "Text", "text": words, "fontSize": font, "color": colour, "raycastTarget": False}
     if outline:
         label.update({"outline": outline, "outlineColor": NAVY})
     return {"name": name, "position": [round(at[0] * UNITS_TO_CANVAS), round(at[1] * UNITS_TO_CANVAS), 0],
             "components": [{"type": "UiRect", "size": size}, label]}
-
-
-def sound(name, clip):
-    return {"name": name, "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": False}]}
 
 
 def room():
@@ -156,8 +144,7 @@ def scene():
 
 
 def main():
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())
 
 
 if __name__ == "__main__":
