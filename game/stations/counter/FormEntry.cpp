@@ -3,11 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AskAdManager.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/ButtonLookup.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -25,6 +27,9 @@ constexpr int kFormThatEnablesKeysAtOnce = 3;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
+
+constexpr float kGuideSwell = 1.1f;
+constexpr float kGuideBreath = 0.45f;
 
 void SetTextColorOf(std::string_view name, engine::Color color) {
   engine::GameObject* object = FindNamed(name);
@@ -93,15 +98,26 @@ engine::Routine KeyBoard::AutoType() {
   MyAutoType = paper && static_cast<size_t>(FormCounter) < paper->fields.size()
                    ? PromptFor(paper->fields[static_cast<size_t>(FormCounter)])
                    : std::string();
+  // On a level's first form the keys stay live while the prompt appears, so a quick child can
+  // move on before it is out; the newer prompt then owns the line and this one stops.
+  const uint32_t typing = ++promptsStarted_;
+  const std::string promptText = MyAutoType;
   co_await engine::WaitSeconds{0.1f};
-  if (engine::AudioSource* typing = TypingSound(); typing && !typing->IsPlaying()) typing->Play();
-  for (char c : MyAutoType) {
-    engine::GameObject* prompt = FindNamed("AutoTypeText");
-    SetWidgetText(prompt, TextOf(prompt) + c);
+  if (typing != promptsStarted_) co_return;
+  if (engine::AudioSource* sound = TypingSound(); sound && !sound->IsPlaying()) sound->Play();
+  for (char c : promptText) {
+    engine::GameObject* line = FindNamed("AutoTypeText");
+    SetWidgetText(line, TextOf(line) + c);
     co_await engine::WaitSeconds{0.05f};
+    if (typing != promptsStarted_) co_return;
   }
-  if (engine::AudioSource* typing = TypingSound(); typing && typing->IsPlaying()) typing->Stop();
+  StopTypingSound();
   SetKeysInteractable(true);
+  GuideTyping();
+}
+
+void KeyBoard::StopTypingSound() {
+  if (engine::AudioSource* sound = TypingSound(); sound && sound->IsPlaying()) sound->Stop();
 }
 
 void KeyBoard::Pressed(std::string word) {
@@ -122,20 +138,52 @@ void KeyBoard::BackSpaceBtn() {
   if (words.empty()) SetTextColorOf("TextMassage", kHidden);
 }
 
-void KeyBoard::ShowVerdict() {
+bool KeyBoard::EntryMatchesField() const {
   const auto field = static_cast<size_t>(FormCounter);
-  const bool right = field < arrayOfCurrentFormFields.size() &&
-                     TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+  return field < arrayOfCurrentFormFields.size() &&
+         TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+}
+
+void KeyBoard::ShowVerdict() {
+  const bool right = EntryMatchesField();
   SetTextOf("TextMassage", right ? "Your Data is Correct. Please Press Enter Button." : "Your Data is Wrong....");
   SetTextColorOf("TextMassage", right ? kBlack : kRed);
+  GuideTyping();
+}
+
+// The value to copy breathes until the entry matches it; then the Enter key does.
+void KeyBoard::GuideTyping() {
+  StopTypingGuide();
+  const auto field = static_cast<size_t>(FormCounter);
+  if (field >= arrayOfCurrentFormFields.size()) return;
+  engine::GameObject* next = arrayOfCurrentFormFields[field];
+  if (EntryMatchesField()) {
+    engine::GameObject* keyboard = FindNamed("Canvas");
+    engine::Button* enter = keyboard ? ChildButtonCalling(*keyboard, "EnterBtn") : nullptr;
+    next = enter ? &enter->gameObject() : nullptr;
+  }
+  if (!next) return;
+  typingGuide_ = next->Handle();
+  engine::Tweens().Start(engine::TweenRequest::ScaleTo(*next, {kGuideSwell, kGuideSwell})
+                             .Time(kGuideBreath)
+                             .Ease(engine::Ease::InOutSine)
+                             .Loop(engine::LoopType::PingPong));
+}
+
+void KeyBoard::StopTypingGuide() {
+  if (engine::GameObject* guided = typingGuide_.Get()) {
+    engine::Tweens().StopAll(*guided);
+    guided->transform.localScale = {1, 1, 1};
+  }
+  typingGuide_ = {};
 }
 
 void KeyBoard::EnterBtn() {
   PlaySoundOf("ButtonClick");
-  const auto field = static_cast<size_t>(FormCounter);
-  if (field >= arrayOfCurrentFormFields.size() ||
-      TextOf(FindNamed("KeyboardText")) != TextOf(arrayOfCurrentFormFields[field]))
-    return;
+  if (!EntryMatchesField()) return;
+  StopTypingGuide();
+  ++promptsStarted_;  // a prompt still appearing gives way
+  StopTypingSound();
   ++FormCounter;
   if (FormCounter > FormDetailCount) {
     SetKeysInteractable(false);

@@ -230,6 +230,8 @@ void KeyBoard::AgainCustomerM() {
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
     popupShown_ = true;
+    // The shop stays shut behind the popup.
+    SetInteractableOf("ShopBtn", false);
     FinalPopShow();
     ShowAdOnComplete();
     return;
@@ -299,6 +301,7 @@ void KeyBoard::AnswerRefusedKeys() {
 // disarmed along with the drags.
 void KeyBoard::BeforeFailedPopup() {
   popupShown_ = true;
+  StopTypingGuide();
   if (FormScene && FormScene->ActiveSelf()) AskAdManager(&MobAdsNetwork::ShowBanner);
   if (FormScene) FormScene->SetActive(false);
   SetInteractableOf("ShopBtn", false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
 #include "game/toolkit/CashStation.h"
@@ -85,8 +86,12 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void OpenForm();
   void FillOpenForm();
   engine::Routine AutoType();
+  void StopTypingSound();
   engine::Routine ProcessComplete();
   void ShowVerdict();
+  bool EntryMatchesField() const;
+  void GuideTyping();
+  void StopTypingGuide();
   void SetKeysInteractable(bool interactable);
   const std::vector<engine::GameObject*>& FieldsOf(int form) const;
   // The route after processing.
@@ -98,7 +103,9 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  bool popupShown_ = false;  // the final popup covers the desk
+  bool popupShown_ = false;           // the final popup covers the desk
+  engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
+  uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
 };
 
 }  // namespace game
