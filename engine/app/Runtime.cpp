@@ -63,7 +63,6 @@ void Runtime::Frame(float realStep) {
 void Runtime::StepGame(float realStep) {
   clock_.BeginFrame(realStep);
   scene_.StartPending();
-  PrepareScene();
   CameraView view = View();
   pointers_.Dispatch(scene_, input_, ui_, view);
   physics_.NotifyTriggerContacts(scene_);
@@ -77,7 +76,8 @@ void Runtime::StepGame(float realStep) {
   loadedThisFrame_ = pending && !scenes_.HasPendingLoad();
 }
 
-// After the new scene's behaviours have started, so what they hide at once is not rasterised now.
+// Just before the new scene's first drawn frame: by then its behaviours have started and run once,
+// so what they hide or move away at once is left for later instead of holding up that frame.
 void Runtime::PrepareScene() {
   if (scenePrepared_ || !renderer_) return;
   scenePrepared_ = true;

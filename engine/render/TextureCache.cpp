@@ -40,11 +40,8 @@ TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, Vec2 pixelSize) {
 SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
   Key key = KeyOf(sprite, pixelSize);
   if (Entry* entry = Find(key)) return entry->texture;
-  // A hidden picture shown before the helper has finished it: wait rather than rasterise it twice.
-  if (std::any_of(inFlight_.begin(), inFlight_.end(), [&](const Key& k) { return std::get<0>(k) == &sprite; })) {
-    FinishLater();
-    if (Entry* entry = Find(key)) return entry->texture;
-  }
+  // Not even a hidden picture the helper is still on is waited for: its whole batch could take a
+  // while, and this one picture is quick. The helper's copy is dropped if it comes to the same size.
   Add(key, ReadPicture(key));
   return textures_.at(key).texture;
 }
@@ -110,10 +107,6 @@ void TextureCache::FinishLater() {
 std::vector<TextureCache::Picture> TextureCache::ReadPictures(const std::vector<Key>& keys, unsigned threads,
                                                               const std::atomic<bool>* cancel) {
   std::vector<Picture> pictures(keys.size());
-  // PNGs go through the image loaders, which set themselves up on first use: they are only ever
-  // asked for on the game's thread, and read there.
-  for (size_t i = 0; i < keys.size(); ++i)
-    if (!std::get<0>(keys[i])->IsVector()) pictures[i] = ReadPicture(keys[i]);
   std::vector<size_t> order;
   for (size_t i = 0; i < keys.size(); ++i)
     if (std::get<0>(keys[i])->IsVector()) order.push_back(i);
@@ -125,7 +118,11 @@ std::vector<TextureCache::Picture> TextureCache::ReadPictures(const std::vector<
     for (size_t n; (n = next++) < order.size() && !(cancel && *cancel);) pictures[order[n]] = ReadPicture(keys[order[n]]);
   };
   std::vector<std::thread> helpers;
-  for (size_t i = 1; i < std::min<size_t>(threads, order.size()); ++i) helpers.emplace_back(work);
+  for (size_t i = 1; i < std::min<size_t>(threads, order.size() + 1); ++i) helpers.emplace_back(work);
+  // PNGs go through the image loaders, which set themselves up on first use: they are only ever
+  // asked for on the game's thread, and read there while the helpers start on the SVGs.
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (!std::get<0>(keys[i])->IsVector()) pictures[i] = ReadPicture(keys[i]);
   work();
   for (std::thread& t : helpers) t.join();
   return pictures;

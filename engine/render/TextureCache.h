@@ -17,8 +17,8 @@ namespace engine {
 // Rasterised pictures for one SDL renderer. An SVG is rasterised at the pixel size it is drawn at,
 // so the common draw is a 1:1 copy; a picture in motion (a pulsing button, a pop-in) borrows a
 // texture within a quarter of its size instead of rasterising every frame. A scene's pictures are
-// prepared while it loads (hidden ones on a helper thread while it runs), and those the new scene
-// does not use are let go.
+// prepared all at once before its first drawn frame (hidden ones on a helper thread while it runs),
+// and those the new scene does not use are let go.
 class TextureCache {
  public:
   // When a requested picture is needed: in the scene's first frame, or only once it is shown.
