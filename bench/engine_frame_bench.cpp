@@ -81,7 +81,8 @@ void DrawPlainFrames(benchmark::State& state, bool ownSize) {
     if (auto* r = o.GetComponent<SpriteRenderer>()) {
       Bounds b = r->WorldBounds();
       Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
-      draws.push_back({renderer.Textures().Get(*r->sprite, {hi.x - lo.x, hi.y - lo.y}), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+      Vec2 size{hi.x - lo.x, hi.y - lo.y};
+      draws.push_back({renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}});
     }
     return true;
   });
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double ours = reporter.times["BM_EngineFrame"], plain = reporter.times["BM_PlainSdlFrame"];
   double headless = reporter.times["BM_FrameWithoutDrawing"], ownSize = reporter.times["BM_OwnSizeFrame"];
-  std::printf("\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f (goal <= 1.1)\n",
+  std::printf("\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f"
+              " (goal <= 1.1)\n",
               ours, ownSize, ours / ownSize);
   std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);

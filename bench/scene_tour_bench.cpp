@@ -56,7 +56,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerScene = 120;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -115,8 +117,8 @@ double TeardownMilliseconds(int roots) {
 
 void Teardown() {
   double small = TeardownMilliseconds(3000), large = TeardownMilliseconds(30000);
-  std::printf("teardown of 30000 roots %.1f ms, of 3000 roots %.2f ms: %.1fx for 10x the roots (linear: ~10x)\n",
-              large, small, large / small);
+  std::printf("teardown of 30000 roots %.1f ms, of 3000 roots %.2f ms: %.1fx for 10x the roots (linear: ~10x)\n", large,
+              small, large / small);
 }
 
 long CpuTicks(pid_t pid) {

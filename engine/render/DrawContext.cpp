@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
-
 // A texture within a pixel of the drawn size is drawn at its own size: a plain copy, where a
 // fraction of a pixel more would make SDL scale it through a temporary surface.
 void SnapToTexture(int texW, int texH, float& w, float& h) {

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 // A texture the caller owns (rendered text, a generated image); freed with the handle.
 struct OwnedTexture {
   SDL_Texture* texture = nullptr;

@@ -21,7 +21,9 @@ constexpr float kBorrow = 1.25f;
 // A scene's first pictures are rasterised on two cores: the game is made for phones and small machines.
 constexpr unsigned kLoadThreads = 2;
 
-bool Close(int have, int want) { return have <= want * kBorrow && want <= have * kBorrow; }
+bool Close(int have, int want) {
+  return have <= want * kBorrow && want <= have * kBorrow;
+}
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -115,7 +117,8 @@ std::vector<TextureCache::Picture> TextureCache::ReadPictures(const std::vector<
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t n; (n = next++) < order.size() && !(cancel && *cancel);) pictures[order[n]] = ReadPicture(keys[order[n]]);
+    for (size_t n; (n = next++) < order.size() && !(cancel && *cancel);)
+      pictures[order[n]] = ReadPicture(keys[order[n]]);
   };
   std::vector<std::thread> helpers;
   for (size_t i = 1; i < std::min<size_t>(threads, order.size() + 1); ++i) helpers.emplace_back(work);

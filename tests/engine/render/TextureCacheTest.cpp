@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-std::filesystem::path Fixture(const char* name) { return std::filesystem::path(BUSY_TEST_FIXTURES) / name; }
+std::filesystem::path Fixture(const char* name) {
+  return std::filesystem::path(BUSY_TEST_FIXTURES) / name;
+}
 
 class TextureCacheTest : public ::testing::Test {
  protected:
@@ -43,7 +45,8 @@ TEST_F(TextureCacheTest, AScenesPicturesArePreparedOnceAtTheSizeTheyAreDrawn) {
   Bounds b = renderer.WorldBounds();
   Vec2 drawn = game_.WorldToPixel(b.max) - game_.WorldToPixel(b.min);
   int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(Textures().Get(*renderer.sprite, {drawn.x, -drawn.y}), nullptr, nullptr, &textureWidth, &textureHeight);
+  SDL_QueryTexture(Textures().Get(*renderer.sprite, {drawn.x, -drawn.y}), nullptr, nullptr, &textureWidth,
+                   &textureHeight);
   EXPECT_EQ(textureWidth, std::lround(drawn.x)) << "drawn 1:1";
   EXPECT_EQ(textureHeight, std::lround(-drawn.y));
   EXPECT_EQ(Textures().Rasterisations(), 3);
