@@ -289,9 +289,10 @@ size_t CommandCount(const fs::path& script) {
 using test_support::GameExecutable;
 using test_support::Quoted;
 
-test_support::ProcessOutput RunScript(const fs::path& script, const fs::path& dataDir) {
-  std::string command = Quoted(GameExecutable()) + " --headless --no-draw --seed " + std::to_string(kSeed) +
-                        " --net on --data-dir " + Quoted(dataDir) + " --script " + Quoted(script) + " 2>/dev/null";
+test_support::ProcessOutput RunScript(const fs::path& script, const fs::path& dataDir, bool draw = false) {
+  std::string command = Quoted(GameExecutable()) + " --headless" + (draw ? "" : " --no-draw") + " --seed " +
+                        std::to_string(kSeed) + " --net on --data-dir " + Quoted(dataDir) + " --script " +
+                        Quoted(script) + " 2>/dev/null";
   return test_support::RunCommand(command);
 }
 
@@ -315,6 +316,20 @@ TEST(PlaythroughScriptTest, TheRealGamePlaysTheFirstLevelScriptAnsweringEveryLin
   EXPECT_EQ(lastFrames["scene"], BuildIndex::kLoading) << "on the way to the counter desk";
   EXPECT_EQ(lastGlobals["HighSchool.CustomerRandNo"], json::array({1}));
   EXPECT_EQ(lastGlobals["HighSchool.AllCustomers"]["1"].size(), 3u) << "every form of the seed's customer";
+}
+
+// Drawing prepares pictures on helper threads and paces nothing headless: none of it may change
+// what the game does, so a run that draws answers every line as one that does not.
+TEST(PlaythroughScriptTest, DrawingChangesNoAnswerOfTheFirstLevelScript) {
+  std::vector<std::string> answers[2];
+  for (bool draw : {false, true}) {
+    const fs::path dataDir = fs::temp_directory_path() / ("busyoffice-e2e-" + std::to_string(std::random_device()()));
+    fs::create_directories(dataDir);
+    answers[draw] = RunScript(FirstLevelScript(), dataDir, draw).lines;
+    fs::remove_all(dataDir);
+  }
+  ASSERT_EQ(answers[0].size(), CommandCount(FirstLevelScript()));
+  EXPECT_EQ(answers[0], answers[1]);
 }
 
 }  // namespace
