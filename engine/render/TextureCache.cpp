@@ -164,6 +164,11 @@ TextureCache::Entry* TextureCache::Near(const Sprite& sprite, int width, int hei
 }
 
 void TextureCache::Add(const Key& key, Picture picture) {
+  // The helper's copy of a picture that was needed sooner and made on the spot.
+  if (textures_.contains(key)) {
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    return;
+  }
   auto [sprite, width, height] = key;
   ++rasterisations_;
   SDL_Texture* texture = nullptr;
@@ -177,7 +182,7 @@ void TextureCache::Add(const Key& key, Picture picture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  if (!textures_.emplace(key, Entry{texture, scene_}).second && texture) SDL_DestroyTexture(texture);
+  textures_.emplace(key, Entry{texture, scene_});
 }
 
 }  // namespace engine

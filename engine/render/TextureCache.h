@@ -41,7 +41,8 @@ class TextureCache {
   // Takes in what the helper thread has finished, without waiting for it.
   void CollectFinished();
 
-  // How many times a picture has been rasterised (or read, for a PNG), and the textures held now.
+  // How many pictures have been made into textures (an SVG rasterised, a PNG read), and the textures
+  // held now.
   int Rasterisations() const { return rasterisations_; }
   size_t Count() const { return textures_.size(); }
 

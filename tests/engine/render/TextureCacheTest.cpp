@@ -53,13 +53,13 @@ TEST_F(TextureCacheTest, AScenesPicturesArePreparedOnceAtTheSizeTheyAreDrawn) {
 }
 
 TEST_F(TextureCacheTest, ASceneChangeLetsGoOfThePicturesTheNewSceneDoesNotUse) {
-  game_.LoadSceneFile(Fixture("pictures-first.json"));
-  game_.Frames(2);
   game_.LoadSceneFile(Fixture("pictures-second.json"));
   game_.Frames(2);
+  game_.LoadSceneFile(Fixture("pictures-third.json"));
+  game_.Frames(2);
 
-  EXPECT_EQ(Textures().Count(), 2u) << "the star and the wheel";
-  EXPECT_EQ(Textures().Rasterisations(), 4) << "the star is kept, only the wheel is new";
+  EXPECT_EQ(Textures().Count(), 2u) << "the star and the panel; the wheel is gone";
+  EXPECT_EQ(Textures().Rasterisations(), 3) << "the star is kept, only the panel is new";
 }
 
 }  // namespace
