@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -85,10 +87,23 @@ std::map<std::string, AudioClipHandle, std::less<>>& Cache() {
   return cache;
 }
 
+// The exact number of samples over the rate, as the WAV header gives it: the same sound has the
+// same length in either format.
+float OggLength(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.c_str(), &vorbis) != 0) throw SceneError(file.string() + ": not an Ogg Vorbis file");
+  ogg_int64_t samples = ov_pcm_total(&vorbis, -1);
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  long rate = info ? info->rate : 0;
+  ov_clear(&vorbis);
+  if (samples < 0 || rate <= 0) throw SceneError(file.string() + ": the length of the sound cannot be read");
+  return static_cast<float>(static_cast<double>(samples) / rate);
+}
+
 }  // namespace
 
 AudioClipHandle LoadAudioClipFile(std::string name, const std::filesystem::path& file) {
-  float length = WavReader(file).Length();
+  float length = file.extension() == ".ogg" ? OggLength(file) : WavReader(file).Length();
   return std::make_shared<const AudioClip>(std::move(name), file, length);
 }
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A sound by name ("ButtonClick" is sounds/ButtonClick.wav) and its length, read from the file's
-// header so that headless runs know how long it plays without an audio device.
+// A sound by name ("ButtonClick" is sounds/ButtonClick.ogg or .wav) and its length, read from the
+// file so that headless runs know how long it plays without an audio device.
 class AudioClip {
  public:
   AudioClip(std::string name, std::filesystem::path file, float length)
@@ -26,8 +26,8 @@ class AudioClip {
 
 using AudioClipHandle = std::shared_ptr<const AudioClip>;
 
-// Reads the clip in that WAV file (not cached). Throws SceneError naming the file when it is not a
-// WAV file whose length can be read.
+// Reads the clip in that WAV or Ogg Vorbis file (not cached). Throws SceneError naming the file when
+// it is not a WAV or Ogg Vorbis file whose length can be read.
 AudioClipHandle LoadAudioClipFile(std::string name, const std::filesystem::path& file);
 // Finds and reads a sound once; later calls share it. Throws SceneError naming the sound when there
 // is no such sound or it cannot be read.

@@ -2,7 +2,7 @@
 //
 //   soundsynth --manifest FILE --out DIR [--stamp FILE]
 //
-// The manifest is {"sounds": [sound, ...]}; each becomes <out>/<name>.wav, 44100 Hz mono 16-bit.
+// The manifest is {"sounds": [sound, ...]}; each becomes <out>/<name>.ogg, 44100 Hz mono Ogg Vorbis.
 // A sound:
 //   "name"     file name                                                        (required)
 //   "tempo"    beats per minute (default 120)
@@ -24,6 +24,8 @@
 //   "cutoff"   low-pass in Hz (default 3000 for the square, none for the others)
 //   "echo"     {"delay": s, "feedback": 0 to 0.9, "mix": 0 to 1}
 // Any problem prints one message naming the manifest and the sound, and exits 2.
+
+#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -489,31 +491,63 @@ Samples RenderSound(const Sound& sound) {
 
 // ---------------------------------------------------------------- output
 
-template <typename T>
-void WriteLittleEndian(std::ostream& out, T value) {
-  for (size_t i = 0; i < sizeof(T); ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
+// Ogg Vorbis, a tenth of the size of the plain samples; the last page's granule position keeps the
+// exact number of samples, so the game reads the same length as it would from the samples.
+void WriteOgg(const fs::path& path, const Samples& samples) {
+  constexpr float kQuality = 0.5f;  // about 80 kbit/s for mono: no audible loss on these clips
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, 1, kSampleRate, kQuality) != 0) throw ManifestError("cannot start the encoder");
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);  // one stream per file: any serial number will do
 
-void WriteWav(const fs::path& path, const Samples& samples) {
   std::ofstream out(path, std::ios::binary);
-  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  WriteLittleEndian<uint32_t>(out, 36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  WriteLittleEndian<uint32_t>(out, 16);  // format chunk size
-  WriteLittleEndian<uint16_t>(out, 1);   // PCM
-  WriteLittleEndian<uint16_t>(out, 1);   // mono
-  WriteLittleEndian<uint32_t>(out, kSampleRate);
-  WriteLittleEndian<uint32_t>(out, kSampleRate * 2);  // bytes per second
-  WriteLittleEndian<uint16_t>(out, 2);                // bytes per frame
-  WriteLittleEndian<uint16_t>(out, 16);               // bits per sample
-  out.write("data", 4);
-  WriteLittleEndian<uint32_t>(out, dataBytes);
-  for (double value : samples) {
-    const auto sample =
-        static_cast<int16_t>(std::clamp(std::lround(value * 32767), -32767L, 32767L));
-    WriteLittleEndian<uint16_t>(out, static_cast<uint16_t>(sample));
-  }
+  ogg_page page;
+  auto writePages = [&](bool flush) {
+    while ((flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) != 0) {
+      out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+      out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+  };
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  writePages(true);  // the audio starts on a page of its own
+
+  auto encode = [&](size_t at, size_t count) {
+    if (count > 0) {
+      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+      for (size_t i = 0; i < count; ++i) buffer[0][i] = static_cast<float>(std::clamp(samples[at + i], -1.0, 1.0));
+    }
+    vorbis_analysis_wrote(&dsp, static_cast<int>(count));  // 0 marks the end of the sound
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+        ogg_stream_packetin(&stream, &packet);
+        writePages(false);
+      }
+    }
+  };
+  constexpr size_t kChunk = 4096;
+  for (size_t at = 0; at < samples.size(); at += kChunk) encode(at, std::min(kChunk, samples.size() - at));
+  encode(samples.size(), 0);
+  writePages(true);
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
   if (!out) throw ManifestError("cannot write " + path.string());
 }
 
@@ -541,10 +575,10 @@ void Run(const Options& options) {
   std::ofstream stamp;
   if (!options.stamp.empty()) stamp.open(options.stamp);
   for (size_t i = 0; i < sounds.size(); ++i) {
-    const fs::path file = options.out / (sounds[i].name + ".wav");
+    const fs::path file = options.out / (sounds[i].name + ".ogg");
     try {
       fs::create_directories(file.parent_path());
-      WriteWav(file, RenderSound(sounds[i]));
+      WriteOgg(file, RenderSound(sounds[i]));
     } catch (const std::exception& error) {
       throw ManifestError(SoundLabel(i, sounds[i].name) + ": " + error.what());
     }

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -389,6 +390,28 @@ TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {
     EXPECT_EQ(device.LoadedClipCount(), 0u);
     EXPECT_EQ(device.Play(clip, false, 1.0f), kNoVoice);
   }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The game's sounds ship as Ogg Vorbis: the length read without an audio device must be the one
+// the mixer plays, sample for sample, or headless runs would time sounds differently from a window.
+TEST(MixerAudioDeviceTest, TheGamesOggSoundsLastAsLongAsTheMixerPlaysThem) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  int sounds = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(BUSY_GENERATED_ASSET_DIR) / "sounds")) {
+    if (entry.path().extension() != ".ogg") continue;
+    ++sounds;
+    Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
+    ASSERT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
+    const double played = chunk->alen / (2.0 * sizeof(int16_t)) / 44100;
+    Mix_FreeChunk(chunk);
+    EXPECT_NEAR(LoadAudioClipFile("Sound", entry.path())->Length(), played, 1e-6) << entry.path();
+  }
+  EXPECT_GT(sounds, 0) << "no Ogg sounds were made";
+  Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
