@@ -24,4 +24,8 @@ void LeftArrowEffect::Start() {
   Bob(gameObject(), {0.2f, 0});
 }
 
+void CanvasArrowEffect::Start() {
+  Bob(gameObject(), {0, -24});
+}
+
 }  // namespace game

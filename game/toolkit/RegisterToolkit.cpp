@@ -23,6 +23,7 @@ namespace game {
 namespace {
 void RegisterGuideArrow(engine::ComponentRegistry& r) {
   r.Register<DownArrowEffect>();
+  r.Register<CanvasArrowEffect>();
   r.Register<LeftArrowEffect>();
 }
 
