@@ -159,7 +159,10 @@ def token_machine():
     hand = {"name": "F_Hand", "position": [9.2, 0.3, 0],
             "components": [{"type": "BoxArea", "size": [1.5, 2.0], "isTrigger": True}, {"type": "CollisionScript"}]}
     arrow = sprite("Arrow", "HighSchool/Arrow", (6.03, -1.05), 60, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
-    return [machine, slip, hand, arrow]
+    # Over the customer's hand, lit while the slip can be dragged there; it swells like a button.
+    mark = dict(sprite("DropMark", "HighSchool/DropMark", (9.1, 0.2), 45), active=False)
+    mark["components"].append({"type": "ScaleBtnEffect"})
+    return [machine, slip, hand, mark, arrow]
 
 
 def seats():
@@ -176,7 +179,7 @@ def controller():
 
 
 def sounds():
-    return [sound("ButtonClick", "ButtonClick"), sound("TokenSound", "Pop"), sound("SlipSound", "Whoosh", 0.7),
+    return [{"include": "prefabs/PopupSounds"}, sound("TokenSound", "Pop"), sound("SlipSound", "Whoosh", 0.7),
             sound("DoorSound", "DoorOpen", 0.8)]
 
 

@@ -588,6 +588,17 @@ def arrow():
     write("Arrow", pixels(f"  <defs>\n{defs}  </defs>\n", w, h, body))
 
 
+def drop_mark():
+    """The glowing ring round the customer's hand that says where the slip goes."""
+    w = h = 150
+    body = '  <circle cx="75" cy="75" r="66" fill="#FFE066" opacity="0.35"/>\n'
+    body += f'  <circle cx="75" cy="75" r="60" fill="none" stroke="{NAVY}" stroke-width="16"/>\n'
+    body += '  <circle cx="75" cy="75" r="60" fill="none" stroke="#FFD23F" stroke-width="9"/>\n'
+    for x, y in [(75, 9), (141, 75), (75, 141), (9, 75)]:
+        body += f'  <circle cx="{x}" cy="{y}" r="9" fill="#FFFFFF" stroke="{NAVY}" stroke-width="5"/>\n'
+    write("DropMark", pixels("", w, h, body))
+
+
 def main():
     customers()
     room()
@@ -609,6 +620,7 @@ def main():
     token_slip()
     next_button()
     arrow()
+    drop_mark()
 
 
 if __name__ == "__main__":

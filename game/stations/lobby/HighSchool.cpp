@@ -11,7 +11,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -199,6 +201,11 @@ void HighSchool::AgainCustomerM() {
 
 void HighSchool::NextBtnAL() {
   Next = true;
+  if (engine::GameObject* next = FindNamed("NextBtn"))
+    if (auto* sprite = next->GetComponent<engine::SpriteRenderer>()) {
+      engine::Bounds bounds = sprite->WorldBounds();
+      downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
+    }
 }
 
 void HighSchool::CameraZoom() {
@@ -256,11 +263,13 @@ void HighSchool::PrintSlip() {
 // Attaching the drag also gives back the hit area the hand took with the last customer's slip.
 void HighSchool::SlipD() {
   downArrow(6.03f, -1.05f);
+  ShowDropMark(true);
   engine::GameObject* slip = FindNamed("Token Slip");
   if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();
 }
 
 void HighSchool::ChartrMAgain() {
+  ShowDropMark(false);
   CameraZoomB();
 }
 
@@ -313,6 +322,11 @@ engine::GameObject* HighSchool::SeatPicture(const std::string& name) {
   if (engine::GameObject* sitting = FindNamed("Sitting")) sitting->transform.localPosition = seat;
   if (seated) seated->SetParent(FindNamed("MyCustomers"));
   return seated;
+}
+
+// Where the slip goes glows from the moment it can be dragged until the hand takes it.
+void HighSchool::ShowDropMark(bool shown) {
+  if (engine::GameObject* mark = engine::Scenes().ActiveScene().FindAny("DropMark")) mark->SetActive(shown);
 }
 
 void HighSchool::downArrow(float pX, float pY) {
