@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -85,6 +86,10 @@ class LevelOutcome : public engine::Behaviour {
   void MoveButtonsIn(bool complete);
   bool PatienceBarEmpty() const;
   void Click();
+  void PulseForwardButton();
+
+  // The popup's way on: "NextBtn" on a completed level, "TryBtn" on a failed one.
+  std::string forwardButton_;
 };
 
 }  // namespace game
