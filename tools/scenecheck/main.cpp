@@ -13,8 +13,10 @@
 #include "game/RegisterGame.h"
 #include "game/stations/atm/AtmDataCheck.h"
 #include "game/stations/counter/CounterDataCheck.h"
+#include "game/stations/lobby/HighSchool.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 #include "game/toolkit/DrawerCheck.h"
+#include "game/toolkit/TouchTargets.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {
@@ -22,6 +24,9 @@ bool Check(const std::filesystem::path& file) {
     const game::SceneRoots roots = engine::ReadSceneFile(file);
     std::vector<std::string> problems = game::DrawerProblems(roots);
     for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
+    // The lobby's only buttons are the token machine's keys, pressed once the camera has zoomed in.
+    const float viewSize = file.filename() == "2-lobby.json" ? game::HighSchool::kZoomedIn : 0;
+    for (std::string& problem : game::TouchTargetProblems(roots, viewSize)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
     if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
     return problems.empty();

@@ -41,7 +41,6 @@ constexpr float kSlipHeight = 0.2548364f;
 // One zoom step a frame: the camera climbs a little as it closes in on the machine.
 constexpr float kZoomStep = 0.02f;
 constexpr float kZoomClimb = 0.01f;
-constexpr float kZoomedIn = 4;
 constexpr float kZoomedOut = 6.34f;
 constexpr float kCameraDepth = -10;
 constexpr float kSeatSpacing = 2;
