@@ -26,10 +26,12 @@ TARGET_CARD_SCALE = round(CAMERA_SIZE / 5, 4)
 
 LINEAR_WALK = 0.8  # seconds a stride pair takes
 
-# Token buttons: two rows of five on the machine's panel.
-BUTTON_COLUMNS = [4.72, 5.36, 6.0, 6.64, 7.28]
-BUTTON_ROWS = [1.55, 0.75]
-BUTTON_PICTURE_SCALE = round(0.58 / 1.74, 4)  # the pictures are drawn at three times their size
+# Token buttons: rows of four, three and three on the machine's panel, each key 0.92 units wide so
+# that it is more than 97 reference pixels once the camera has zoomed in to a size of 4.
+BUTTON_ROWS = [(1.90, [1, 2, 3, 4]), (0.90, [5, 6, 7]), (-0.10, [8, 9, 10])]
+BUTTON_STEP = 1.0
+MACHINE_X = 6.0
+BUTTON_PICTURE_SCALE = round(0.92 / 1.74, 4)  # the pictures are 174 pixels, 1.74 units
 
 
 def sprite(name, picture, position, order, **extra):
@@ -86,10 +88,15 @@ def customer_template(n):
     }
 
 
+def button_place(n):
+    for y, keys in BUTTON_ROWS:
+        if n in keys:
+            return round(MACHINE_X + (keys.index(n) - (len(keys) - 1) / 2) * BUTTON_STEP, 3), y
+    raise ValueError(n)
+
+
 def token_button(n):
-    column = BUTTON_COLUMNS[(n - 1) % 5]
-    row = BUTTON_ROWS[(n - 1) // 5]
-    entry = sprite(f"Btn{n}", f"HighSchool/BtnOff{n}", (column, row), 6)
+    entry = sprite(f"Btn{n}", f"HighSchool/BtnOff{n}", button_place(n), 6)
     entry["scale"] = [BUTTON_PICTURE_SCALE, BUTTON_PICTURE_SCALE, 1]
     entry["components"] += [
         {"type": "Button", "interactable": False,
@@ -145,10 +152,10 @@ def entrance():
 
 
 def token_machine():
-    machine = sprite("TokenMachine", "HighSchool/TokenMachine", (6.0, 0.7), 5)
+    machine = sprite("TokenMachine", "HighSchool/TokenMachine", (MACHINE_X, 0.7), 5)
     buttons = [token_button(n) for n in range(1, 11)]
     for b in buttons:  # the buttons ride on the machine; their places above are the world's
-        b["position"] = [round(b["position"][0] - 6.0, 3), round(b["position"][1] - 0.7, 3), 0]
+        b["position"] = [round(b["position"][0] - MACHINE_X, 3), round(b["position"][1] - 0.7, 3), 0]
     machine["children"] = buttons
     slip = sprite("Token Slip", "HighSchool/Slip", (6.019, -1.328), 20, renderer={"pivot": [0.5, 1]})
     slip["scale"] = [0.3501541, 0, 1]

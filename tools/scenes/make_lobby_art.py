@@ -513,43 +513,45 @@ def seats():
 
 
 def machine_body():
-    """The token machine, x 3.9 to 8.1 and y -3.3 to 4.7 (pixels: 100 a unit, from the top left)."""
-    w, h = 420, 800
+    """The token machine, x 3.75 to 8.25 and y -3.3 to 4.7 (pixels: 100 a unit, from the top left).
+
+    Its keys are big enough for a small finger once the camera has zoomed in: three rows (four,
+    three, three) of keys almost a unit wide fill the cream panel."""
+    w, h = 450, 800
     defs = ('    <linearGradient id="case" x1="0" y1="120" x2="0" y2="800" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#FF8C61"/>\n      <stop offset="1" stop-color="#E4572E"/>\n'
             '    </linearGradient>\n'
-            '    <linearGradient id="screen" x1="0" y1="170" x2="0" y2="260" gradientUnits="userSpaceOnUse">\n'
+            '    <linearGradient id="screen" x1="0" y1="146" x2="0" y2="214" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#2EC4B6"/>\n      <stop offset="1" stop-color="#1A9E92"/>\n'
             '    </linearGradient>\n')
-    body = f'  <rect x="30" y="6" width="360" height="110" rx="28" fill="#FFD23F" stroke="{NAVY}" stroke-width="10"/>\n'
-    body += f'  <rect x="190" y="112" width="40" height="24" fill="{NAVY}"/>\n'
-    body += f'  <rect x="10" y="130" width="400" height="664" rx="40" fill="url(#case)" stroke="{NAVY}" stroke-width="10"/>\n'
-    body += '  <rect x="30" y="146" width="24" height="620" rx="12" fill="#FFFFFF" opacity="0.3"/>\n'
-    body += f'  <rect x="60" y="165" width="300" height="100" rx="20" fill="url(#screen)" stroke="{NAVY}" stroke-width="8"/>\n'
-    body += '  <circle cx="180" cy="205" r="9" fill="#FFFFFF"/>\n  <circle cx="240" cy="205" r="9" fill="#FFFFFF"/>\n'
-    body += '  <path d="M 172 228 Q 210 256 248 228" stroke="#FFFFFF" stroke-width="9" fill="none" stroke-linecap="round"/>\n'
-    body += f'  <rect x="34" y="280" width="352" height="150" rx="24" fill="#FFF4D6" stroke="{NAVY}" stroke-width="8"/>\n'
+    body = f'  <rect x="45" y="6" width="360" height="110" rx="28" fill="#FFD23F" stroke="{NAVY}" stroke-width="10"/>\n'
+    body += f'  <rect x="205" y="112" width="40" height="24" fill="{NAVY}"/>\n'
+    body += f'  <rect x="8" y="130" width="434" height="664" rx="40" fill="url(#case)" stroke="{NAVY}" stroke-width="10"/>\n'
+    body += '  <rect x="24" y="146" width="20" height="620" rx="10" fill="#FFFFFF" opacity="0.3"/>\n'
+    body += f'  <rect x="115" y="144" width="220" height="70" rx="18" fill="url(#screen)" stroke="{NAVY}" stroke-width="7"/>\n'
+    body += '  <circle cx="200" cy="170" r="8" fill="#FFFFFF"/>\n  <circle cx="250" cy="170" r="8" fill="#FFFFFF"/>\n'
+    body += '  <path d="M 196 188 Q 225 208 254 188" stroke="#FFFFFF" stroke-width="8" fill="none" stroke-linecap="round"/>\n'
+    body += f'  <rect x="20" y="224" width="410" height="312" rx="26" fill="#FFF4D6" stroke="{NAVY}" stroke-width="8"/>\n'
     # the slot the slip comes out of, at (6.02, -1.25)
-    body += f'  <rect x="60" y="560" width="300" height="190" rx="24" fill="#C7431F" stroke="{NAVY}" stroke-width="8"/>\n'
-    body += f'  <rect x="136" y="582" width="152" height="26" rx="13" fill="{NAVY}"/>\n'
-    body += f'  <rect x="70" y="470" width="280" height="56" rx="18" fill="#FFF4D6" stroke="{NAVY}" stroke-width="7"/>\n'
-    body += '  <path d="M 210 482 L 210 506 M 198 496 L 210 510 L 222 496" stroke="#E4572E" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    body += f'  <rect x="75" y="560" width="300" height="190" rx="24" fill="#C7431F" stroke="{NAVY}" stroke-width="8"/>\n'
+    body += f'  <rect x="151" y="582" width="152" height="26" rx="13" fill="{NAVY}"/>\n'
     write("MachineBody", pixels(f"  <defs>\n{defs}  </defs>\n", w, h, body))
 
 
 def token_buttons():
-    """Backgrounds of the numbered buttons: dark and flat when off, bright and raised when lit."""
+    """Backgrounds of the numbered buttons, filling their picture so all of it is worth pressing:
+    dark and flat when off, bright and raised when lit."""
     s = 174
-    off = f'  <rect x="10" y="16" width="{s - 20}" height="{s - 22}" rx="34" fill="#8D99AE" stroke="{NAVY}" stroke-width="10"/>\n'
-    off += f'  <rect x="26" y="30" width="{s - 52}" height="{s - 62}" rx="24" fill="#ADB5C4" opacity="0.6"/>\n'
+    off = f'  <rect x="5" y="9" width="{s - 10}" height="{s - 14}" rx="34" fill="#8D99AE" stroke="{NAVY}" stroke-width="10"/>\n'
+    off += f'  <rect x="21" y="23" width="{s - 42}" height="{s - 54}" rx="24" fill="#ADB5C4" opacity="0.6"/>\n'
     write("ButtonOff", pixels("", s, s, off))
-    defs = ('    <linearGradient id="face" x1="0" y1="10" x2="0" y2="150" gradientUnits="userSpaceOnUse">\n'
+    defs = ('    <linearGradient id="face" x1="0" y1="5" x2="0" y2="150" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#FFE066"/>\n      <stop offset="1" stop-color="#FF9F1C"/>\n'
             '    </linearGradient>\n')
-    lit = f'  <rect x="10" y="18" width="{s - 20}" height="{s - 24}" rx="34" fill="#C4620A" stroke="{NAVY}" stroke-width="10"/>\n'
-    lit += f'  <rect x="10" y="6" width="{s - 20}" height="{s - 24}" rx="34" fill="url(#face)" stroke="{NAVY}" stroke-width="10"/>\n'
-    lit += f'  <rect x="34" y="20" width="{s - 68}" height="16" rx="8" fill="#FFFFFF" opacity="0.65"/>\n'
-    lit += f'  <circle cx="{s - 34}" cy="{s - 44}" r="8" fill="#FFFFFF" opacity="0.55"/>\n'
+    lit = f'  <rect x="5" y="15" width="{s - 10}" height="{s - 20}" rx="34" fill="#C4620A" stroke="{NAVY}" stroke-width="10"/>\n'
+    lit += f'  <rect x="5" y="5" width="{s - 10}" height="{s - 22}" rx="34" fill="url(#face)" stroke="{NAVY}" stroke-width="10"/>\n'
+    lit += f'  <rect x="30" y="18" width="{s - 60}" height="16" rx="8" fill="#FFFFFF" opacity="0.65"/>\n'
+    lit += f'  <circle cx="{s - 30}" cy="{s - 42}" r="8" fill="#FFFFFF" opacity="0.55"/>\n'
     write("ButtonLit", pixels(f"  <defs>\n{defs}  </defs>\n", s, s, lit))
 
 
