@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/MobAdsNetwork.h"
 #include "game/shell/SceneRouting.h"
 #include "tests/game/shell/ShellTest.h"
 
@@ -57,13 +59,19 @@ TEST_F(LevelSelectionTest, ShowsTheNumberOnEveryUnlockedButtonAndAPadlockOnTheRe
           << "level " << level;
       EXPECT_EQ(Pressable(level), open) << "level " << level;
     }
+    EXPECT_EQ(Object("Arrow").Parent(), &Object("Level" + std::to_string(c.unlocked)))
+        << "the guide arrow stands on the next level to play";
   }
 }
 
-TEST_F(LevelSelectionTest, ATapOnALockedButtonDoesNothing) {
+TEST_F(LevelSelectionTest, ATapOnALockedButtonWobblesAndSoundsAndOpensNothing) {
   OpenGrid(std::nullopt);
   harness->TapObject("Level2");
   harness->Frames(3);
+  EXPECT_NE(Object("Level2").transform.localEulerAngles.z, 0) << "no wobble";
+  EXPECT_TRUE(Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying());
+  harness->Seconds(1);
+  EXPECT_NEAR(Object("Level2").transform.localEulerAngles.z, 0, 0.01f) << "the button rests upright again";
   EXPECT_EQ(SelectionS::MyBtnNumber, 0);
   EXPECT_FALSE(Object("Fill").ActiveSelf());
   EXPECT_TRUE(Object("LevelCanvas").ActiveSelf());
@@ -123,13 +131,18 @@ TEST_F(LevelSelectionTest, TheBackKeyReturnsToTheMenuAlsoWhileTheBarGrowsAndKeep
   for (bool growing : {false, true}) {
     SCOPED_TRACE(growing ? "growing" : "idle");
     OpenGrid(12);
+    game::MobAdsNetwork::instance->InitializeAds();
+    harness->Seconds(1);
     if (growing) {
       harness->TapObject("Level12");
       harness->Frames(30);
+      ASSERT_TRUE(sdk::HouseAds::Current()->CustomBannerVisible());
     }
     harness->KeyBack();
+    harness->Frames(1);
     EXPECT_TRUE(Opened(BuildIndex::kMainMenu));
     EXPECT_EQ(SelectionS::MyBtnNumber, growing ? 12 : 0);
+    EXPECT_FALSE(sdk::HouseAds::Current()->CustomBannerVisible()) << "the bar's medium rectangle came to the menu";
   }
 }
 
