@@ -85,6 +85,13 @@ void MainMenu::ShowPrivacyPanel(bool shown) {
   if (privacypolicy) privacypolicy->SetActive(shown);
   if (privacyBtnCheck) privacyBtnCheck->interactable = !shown;
   if (exitdialog) exitdialog->SetEnabled(!shown);
+  // No advertisement may sit on the panel.
+  if (shown) {
+    AskAdManager(&MobAdsNetwork::HideBanner);
+    AskAdManager(&MobAdsNetwork::HideCustomBanner);
+  } else {
+    AskAdManager(&MobAdsNetwork::ShowBanner);
+  }
 }
 
 void MainMenu::CallBannre_Custum() {

@@ -139,7 +139,6 @@ TEST_F(LevelSelectionTest, TheBackKeyReturnsToTheMenuAlsoWhileTheBarGrowsAndKeep
       ASSERT_TRUE(sdk::HouseAds::Current()->CustomBannerVisible());
     }
     harness->KeyBack();
-    harness->Frames(1);
     EXPECT_TRUE(Opened(BuildIndex::kMainMenu));
     EXPECT_EQ(SelectionS::MyBtnNumber, growing ? 12 : 0);
     EXPECT_FALSE(sdk::HouseAds::Current()->CustomBannerVisible()) << "the bar's medium rectangle came to the menu";
