@@ -112,7 +112,7 @@ TEST_F(MobAdsNetworkTest, TouchesNoNetworkBeforeInitializeAdsThenRequestsEveryAd
                                                "interstitial", "rewarded"}));
   AwaitAnswers();
   EXPECT_TRUE(House().BannerVisible());
-  EXPECT_TRUE(House().CustomBannerVisible());
+  EXPECT_FALSE(House().CustomBannerVisible()) << "the medium rectangle waits until a loading pass asks for it";
   EXPECT_TRUE(Ads().isRewardedAdLoaded);
   auto shows = Record().Find(AdRecord::kManager, "ShowBanner");
   ASSERT_EQ(shows.size(), 1u);
