@@ -281,8 +281,10 @@ def stand_picture(c):
     return svg(220, 560, body, -1.1, 2.45)
 
 
-def sit_pose(n, c):
-    """The customer facing the player, seated; the picture is centred on the seat's point."""
+def sit_pose(n, c, happy=False):
+    """The customer facing the player, seated; the picture is centred on the seat's point.
+
+    The happy pose is the same customer just served: one hand up in a wave and a wide open smile."""
     body = ""
     for sx in (-1, 1):  # shins and shoes below the lap
         body += rrect(sx * 0.32 - 0.15, -1.55, 0.3, 0.75, 0.13, c["legs"], stroke())
@@ -290,14 +292,41 @@ def sit_pose(n, c):
     lap = c["bottom"]
     body += rrect(-0.66, -1.0, 1.32, 0.42, 0.2, lap, stroke())
     body += neck_at(c, 0.18) + torso(c, bottom=-0.72, top=0.3, front=True)
-    for sx in (-1, 1):  # arms resting on the lap
+    for sx in (-1, 1) if not happy else (-1,):  # arms resting on the lap
         body += path(f"M {sx * 0.62:g} 0.2 Q {sx * 0.8:g} -0.35 {sx * 0.42:g} -0.72", "none",
                      f'stroke="{NAVY}" stroke-width="0.38"')
         body += path(f"M {sx * 0.62:g} 0.2 Q {sx * 0.8:g} -0.35 {sx * 0.42:g} -0.72", "none",
                      f'stroke="{c["top"]}" stroke-width="0.24"')
         body += circle(sx * 0.38, -0.76, 0.16, c["skin"], stroke())
+    if happy:
+        body += waving_arm(c)
     body += front_head(c, 0.98, 0.7)
-    write(f"Characters/Sitting Pose/Sit{n}", svg(200, 440, body, -1.0, 2.2))
+    if happy:
+        body += open_smile(0.98, 0.7)
+    folder, width, x0 = ("Happy Pose", 260, -1.3) if happy else ("Sitting Pose", 200, -1.0)
+    write(f"Characters/{folder}/Sit{n}", svg(width, 440, body, x0, 2.2))
+
+
+def waving_arm(c):
+    """The right arm raised beside the head, the open hand with its fingers spread."""
+    arm = "M 0.6 0.2 Q 1.0 0.45 1.0 1.05"
+    out = path(arm, "none", f'stroke="{NAVY}" stroke-width="0.38"')
+    out += path(arm, "none", f'stroke="{c["top"]}" stroke-width="0.24"')
+    for dx, dy in ((-0.14, 0.2), (-0.05, 0.26), (0.05, 0.26), (0.14, 0.2)):  # fingers
+        out += rrect(1.0 + dx - 0.05, 1.12, 0.1, dy + 0.12, 0.05, c["skin"], stroke(0.04))
+    out += path("M 0.84 1.2 Q 0.72 1.32 0.76 1.44", "none", stroke(0.05))  # thumb line
+    out += circle(1.0, 1.16, 0.17, c["skin"], stroke())
+    return out
+
+
+def open_smile(cy, r):
+    """A wide open smile over the quiet one, with a tongue."""
+    k = r / 0.76
+    mouth = (f"M {-0.3 * k:g} {cy - 0.2 * k:g} Q 0 {cy - 0.62 * k:g} {0.3 * k:g} {cy - 0.2 * k:g} "
+             f"Q 0 {cy - 0.28 * k:g} {-0.3 * k:g} {cy - 0.2 * k:g} Z")
+    out = path(mouth, "#7A1F2B", stroke(0.05))
+    out += ellipse(0, cy - 0.4 * k, 0.12 * k, 0.06 * k, "#FF7A8A")
+    return out
 
 
 def neck_at(c, y):
@@ -317,6 +346,7 @@ def customers():
             leg_part(n, c, back)
         stand_pose(n, c)
         sit_pose(n, c)
+        sit_pose(n, c, happy=True)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/Drag.h"
 #include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -301,6 +302,7 @@ void HighSchool::CharterSeat() {
   if (static_cast<size_t>(SitSpriteChange) < LobbyRoster::CustomerRandNo.size())
     SetSpriteOf(seated,
                 Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[SitSpriteChange]));
+  if (seated) WaveHappily(*seated);
   CustomerCount = k + 1;
   ++SitSpriteChange;
   if (CharGenerate >= k + 1)
