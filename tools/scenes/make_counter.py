@@ -19,7 +19,7 @@ import pathlib
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
                               PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
                               title_sprite)
-from make_level_selection import format_json
+from scene_parts import sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -49,23 +49,6 @@ FORM_CENTRE = (15 + PAPER_W / 2 - 675, TRAY_TOP + 6 + PAPER_H / 2 - 450)
 LINES_X = round((760 + 1335) / 2 - 675)
 LETTER_LEFT, KEYS_BOTTOM = 42, 10
 NUMPAD_LEFT = LETTER_LEFT + key_width(9) + 30
-
-
-def sprite(name, picture, position, order, **extra):
-    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
-    renderer.update(extra.pop("renderer", {}))
-    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
-    entry.update(extra)
-    return entry
-
-
-def sound(name, clip, volume=1.0, loop=False):
-    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
-    if loop:
-        source["loop"] = True
-    if volume != 1.0:
-        source["volume"] = volume
-    return {"name": name, "components": [source]}
 
 
 def ui(name, position, size, *components, anchor=None, children=None, active=None):
@@ -295,8 +278,7 @@ def scene():
 
 
 def main():
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())
 
 
 if __name__ == "__main__":
