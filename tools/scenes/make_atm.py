@@ -122,7 +122,15 @@ def zoom_view():
         sprite("DebitCardEnter", "ATM/DebitCardEnter", (-1.11, 0.5), 33,
                renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]}),
         sprite("DebitCard", "ATM/DebitCard", (2.3, 1.05), 40),
+        reader_glow(),
     ]}
+
+
+def reader_glow():
+    """Round the reader, lit while the card can be dragged into it; it swells like a button."""
+    glow = sprite("ReaderGlow", "ATM/ReaderGlow", (-1.11, 0.575), 32, active=False)
+    glow["components"].append({"type": "ScaleBtnEffect"})
+    return glow
 
 
 def controls():

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -264,6 +265,7 @@ void AtmScene::OpenMachineView() {
     if (!card->GetComponent<DragAtm>()) card->AddComponent<DragAtm>();
     TintSprite(*card, 1);
   }
+  ShowReaderGlow(true);
   SetTextColor("BalanceText", {0, 0, 0, 0});
   SetShown(AtmSelectionBtns, false);
   SetShown(WithdrawalBtns, false);
@@ -273,8 +275,14 @@ void AtmScene::OpenMachineView() {
 }
 
 void AtmScene::CardEnter() {
+  ShowReaderGlow(false);
   PlaySoundOf("CardSound");
   motionKit.Scales("DebitCardEnter", 1, 0, 0.5f, 0.5f, kLinear, "AfterCardEnter", &gameObject());
+}
+
+// Where the card goes glows from the moment it can be dragged until it is in.
+void AtmScene::ShowReaderGlow(bool shown) {
+  if (engine::GameObject* glow = gameObject().GetScene()->FindAny("ReaderGlow")) glow->SetActive(shown);
 }
 
 void AtmScene::AfterCardEnter() {

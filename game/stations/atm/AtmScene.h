@@ -66,6 +66,7 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
   void BeforeFailedPopup() override;
 
  private:
+  void ShowReaderGlow(bool shown);
   engine::Routine PleaseWaitRoutine();
   void CreateCustomer(int32_t a);
   void DrawOrderValue();
