@@ -98,7 +98,9 @@ def camera():
         "components": [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "aspect": 1.5, "background": "#FFE2A6"}],
         "children": [
             # Out of sight below the view until the last customer sits; it rests in the bottom right.
-            dict(sprite("NextBtn", "HighSchool/Next", (7.27, -9.6), 70), position=[7.27, -9.6, 10]),
+            # Scaled so that its height is more than 125 reference pixels through this wider camera.
+            dict(sprite("NextBtn", "HighSchool/Next", (7.27, -9.6), 70), position=[7.27, -9.6, 10],
+                 scale=[1.1, 1.1, 1]),
             {"include": "prefabs/TargetCard", "name": "TargetShow", "position": [0, 0.3, 10],
              "scale": [TARGET_CARD_SCALE, TARGET_CARD_SCALE, 1]},
             # The cheer bursts in the middle of whatever the camera shows.
