@@ -15,7 +15,15 @@
 namespace game {
 
 namespace {
-constexpr engine::Vec3 kArrowAboveButton{0, 56, 0};
+// Where the arrow stands and how it is turned, so that it covers a locked level if it can: from the
+// right beside the next level, from below at the end of a row, from above on the very last level.
+struct ArrowPlace {
+  engine::Vec3 tipFromCentre;
+  float turn;  // degrees; 0 points down
+};
+constexpr ArrowPlace kFromTheRight{{58, 0, 0}, -90};
+constexpr ArrowPlace kFromBelow{{0, -58, 0}, 180};
+constexpr ArrowPlace kFromAbove{{0, 58, 0}, 0};
 constexpr int32_t kLastLevel = 50;
 }  // namespace
 
@@ -38,12 +46,19 @@ void BtnsLevel::Start() {
   button->AddPressCall(gameObject(), "Gos");
 }
 
-// The grid's "Arrow" stands on the button, so it rides with it and is drawn over the rows above.
+// The grid's "Arrow" moves onto the board after every button, so nothing is drawn over it.
 void BtnsLevel::PointGuideArrowHere() {
   engine::GameObject* arrow = gameObject().GetScene()->Find("Arrow");
-  if (!arrow) return;
-  arrow->SetParent(&gameObject());
-  arrow->transform.localPosition = kArrowAboveButton;
+  engine::GameObject* board = gameObject().Parent();
+  if (!arrow || !board) return;
+  const engine::GameObject* next = gameObject().GetScene()->Find("Level" + std::to_string(unlockMeAt + 1));
+  const engine::Vec3 here = gameObject().transform.localPosition;
+  const ArrowPlace& place = !next                                   ? kFromAbove
+                            : next->transform.localPosition.y == here.y ? kFromTheRight
+                                                                        : kFromBelow;
+  arrow->SetParent(board);
+  arrow->transform.localPosition = here + place.tipFromCentre;
+  arrow->transform.localEulerAngles = {0, 0, place.turn};
   if (!arrow->GetComponent<CanvasArrowEffect>()) arrow->AddComponent<CanvasArrowEffect>();
 }
 

@@ -22,7 +22,7 @@ class LeftArrowEffect : public engine::ComponentOf<LeftArrowEffect, engine::Beha
   void Start() override;
 };
 
-// Bobs down on a canvas, where a step is a reference pixel: the level grid's arrow.
+// Bobs the way it points on a canvas, where a step is a reference pixel: the level grid's arrow.
 class CanvasArrowEffect : public engine::ComponentOf<CanvasArrowEffect, engine::Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "CanvasArrowEffect";

@@ -102,7 +102,7 @@ def loading_panel():
 
 def guide_arrow():
     """Stands on the next level to play once the buttons know their locks; its point is its bottom."""
-    arrow = ui("Arrow", [0.5, 0.5], [0, 0], [76, 95],
+    arrow = ui("Arrow", [0.5, 0.5], [0, 0], [88, 110],
                {"type": "Image", "sprite": "HighSchool/Arrow", "raycastTarget": False})
     arrow["components"][0]["pivot"] = [0.5, 0]
     return arrow

@@ -37,6 +37,18 @@ class LevelSelectionTest : public ShellTest {
     return Object("Level" + std::to_string(level)).GetComponent<engine::Button>()->IsPressable();
   }
 
+  // The arrow and the buttons stand on the same board.
+  int LevelNearestTheArrowTip() const {
+    const engine::Vec3 tip = Object("Arrow").transform.localPosition;
+    int nearest = 0;
+    float best = 1e9f;
+    for (int level = 1; level <= 50; ++level) {
+      const engine::Vec3 d = Object("Level" + std::to_string(level)).transform.localPosition - tip;
+      if (float distance = d.x * d.x + d.y * d.y; distance < best) best = distance, nearest = level;
+    }
+    return nearest;
+  }
+
   engine::Vec3 CameraPosition() const { return Object("Main Camera").transform.Position(); }
   float BarWidth() const { return Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x; }
 };
@@ -59,8 +71,7 @@ TEST_F(LevelSelectionTest, ShowsTheNumberOnEveryUnlockedButtonAndAPadlockOnTheRe
           << "level " << level;
       EXPECT_EQ(Pressable(level), open) << "level " << level;
     }
-    EXPECT_EQ(Object("Arrow").Parent(), &Object("Level" + std::to_string(c.unlocked)))
-        << "the guide arrow stands on the next level to play";
+    EXPECT_EQ(LevelNearestTheArrowTip(), c.unlocked) << "the guide arrow points at the next level to play";
   }
 }
 
