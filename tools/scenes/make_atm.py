@@ -128,7 +128,7 @@ def zoom_view():
 
 def reader_glow():
     """Round the reader, lit while the card can be dragged into it; it swells like a button."""
-    glow = sprite("ReaderGlow", "ATM/ReaderGlow", (-1.11, 0.575), 32, active=False)
+    glow = sprite("DropMark", "ATM/ReaderGlow", (-1.11, 0.575), 32, active=False)
     glow["components"].append({"type": "ScaleBtnEffect"})
     return glow
 

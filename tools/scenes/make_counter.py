@@ -138,6 +138,13 @@ def guide_arrow():
     return sprite("Arrow", "HighSchool/Arrow", (-1.56, 0.16), 60, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
 
 
+def drop_mark():
+    """Lit where the stamp or the slip goes while it can be dragged; it swells like a button."""
+    mark = sprite("DropMark", "HighSchool/DropMark", (-0.49, -1.63), 45, active=False)
+    mark["components"].append({"type": "ScaleBtnEffect"})
+    return mark
+
+
 def desk_sounds():
     return [sound("TextTyping", "Typewriter", 0.6, loop=True), sound("StampS", "DeskStamp"),
             sound("Currency", "NoteSwish", 0.8)]
@@ -270,7 +277,7 @@ def check_forms():
 def scene():
     check_forms()
     objects = [camera(), {"include": "prefabs/AdsManager"}, {"include": "prefabs/RatePrompt"}, controller()]
-    objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), guide_arrow()] + desk_sounds()
+    objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), drop_mark(), guide_arrow()] + desk_sounds()
     objects += [{"include": "prefabs/CashRegister", "position": [2.6, -3.55, 0], "active": False},
                 {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"},
                 {"include": "prefabs/TaskCheer"}, hud(), form_scene(), shop(), {"include": "prefabs/RateUsBox"}]

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -18,6 +17,7 @@
 #include "game/shell/AskAdManager.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/atm/DragAtm.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
@@ -33,6 +33,7 @@ constexpr int kPinLength = 4;
 constexpr int32_t kLowestPin = 1111;
 constexpr int32_t kHighestPin = 9998;
 constexpr float kStandY = -1.9f;
+constexpr engine::Vec2 kReaderPoint{-1.11f, 0.575f};  // the card reader on the zoomed face
 constexpr float kWalkTime = 2;
 constexpr float kWalkDelay = 0.5f;
 constexpr float kWayOutX = 8.48f;
@@ -265,7 +266,7 @@ void AtmScene::OpenMachineView() {
     if (!card->GetComponent<DragAtm>()) card->AddComponent<DragAtm>();
     TintSprite(*card, 1);
   }
-  ShowReaderGlow(true);
+  LightDropMark(kReaderPoint);
   SetTextColor("BalanceText", {0, 0, 0, 0});
   SetShown(AtmSelectionBtns, false);
   SetShown(WithdrawalBtns, false);
@@ -275,14 +276,9 @@ void AtmScene::OpenMachineView() {
 }
 
 void AtmScene::CardEnter() {
-  ShowReaderGlow(false);
+  PutOutDropMark();
   PlaySoundOf("CardSound");
   motionKit.Scales("DebitCardEnter", 1, 0, 0.5f, 0.5f, kLinear, "AfterCardEnter", &gameObject());
-}
-
-// Where the card goes glows from the moment it can be dragged until it is in.
-void AtmScene::ShowReaderGlow(bool shown) {
-  if (engine::GameObject* glow = gameObject().GetScene()->FindAny("ReaderGlow")) glow->SetActive(shown);
 }
 
 void AtmScene::AfterCardEnter() {

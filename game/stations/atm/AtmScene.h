@@ -66,7 +66,6 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
   void BeforeFailedPopup() override;
 
  private:
-  void ShowReaderGlow(bool shown);
   engine::Routine PleaseWaitRoutine();
   void CreateCustomer(int32_t a);
   void DrawOrderValue();

@@ -19,6 +19,7 @@
 #include "game/shell/SceneRouting.h"
 #include "game/stations/counter/DragCounter.h"
 #include "game/toolkit/DrawerVariant.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
@@ -310,6 +311,7 @@ void KeyBoard::BeforeFailedPopup() {
   if (CashRegister) CashRegister->SetActive(false);
   if (Store) Store->SetActive(false);
   Slip = CashRegistrShow = PriceAlert = false;
+  PutOutDropMark();
   for (const char* name : {"Stamp", "FormSlip"})
     if (engine::GameObject* object = FindNamed(name))
       if (auto* drag = object->GetComponent<DragCounter>()) engine::RemoveWithHitArea(*drag);

@@ -22,6 +22,7 @@
 #include "game/shell/LobbyRoster.h"
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/Drag.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
@@ -43,6 +44,7 @@ constexpr float kSlipHeight = 0.2548364f;
 constexpr float kZoomStep = 0.02f;
 constexpr float kZoomClimb = 0.01f;
 constexpr float kZoomedOut = 6.34f;
+constexpr engine::Vec2 kHandPoint{9.1f, 0.2f};  // the customer's hand at the machine
 constexpr float kCameraDepth = -10;
 constexpr float kSeatSpacing = 2;
 constexpr float kSeatedY = -0.33f;
@@ -263,13 +265,13 @@ void HighSchool::PrintSlip() {
 // Attaching the drag also gives back the hit area the hand took with the last customer's slip.
 void HighSchool::SlipD() {
   downArrow(6.03f, -1.05f);
-  ShowDropMark(true);
+  LightDropMark(kHandPoint);
   engine::GameObject* slip = FindNamed("Token Slip");
   if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();
 }
 
 void HighSchool::ChartrMAgain() {
-  ShowDropMark(false);
+  PutOutDropMark();
   CameraZoomB();
 }
 
@@ -323,11 +325,6 @@ engine::GameObject* HighSchool::SeatPicture(const std::string& name) {
   if (engine::GameObject* sitting = FindNamed("Sitting")) sitting->transform.localPosition = seat;
   if (seated) seated->SetParent(FindNamed("MyCustomers"));
   return seated;
-}
-
-// Where the slip goes glows from the moment it can be dragged until the hand takes it.
-void HighSchool::ShowDropMark(bool shown) {
-  if (engine::GameObject* mark = engine::Scenes().ActiveScene().FindAny("DropMark")) mark->SetActive(shown);
 }
 
 void HighSchool::downArrow(float pX, float pY) {

@@ -64,7 +64,6 @@ class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
   void LightTokenButtons();
   void PrintSlip();
   void PressNextBtn();
-  void ShowDropMark(bool shown);
   engine::GameObject* SeatPicture(const std::string& name);
   std::string CurrentFigure() const;
 };
