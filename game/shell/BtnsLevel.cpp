@@ -53,9 +53,7 @@ void BtnsLevel::PointGuideArrowHere() {
   if (!arrow || !board) return;
   const engine::GameObject* next = gameObject().GetScene()->Find("Level" + std::to_string(unlockMeAt + 1));
   const engine::Vec3 here = gameObject().transform.localPosition;
-  const ArrowPlace& place = !next                                   ? kFromAbove
-                            : next->transform.localPosition.y == here.y ? kFromTheRight
-                                                                        : kFromBelow;
+  const ArrowPlace& place = !next ? kFromAbove : next->transform.localPosition.y == here.y ? kFromTheRight : kFromBelow;
   arrow->SetParent(board);
   arrow->transform.localPosition = here + place.tipFromCentre;
   arrow->transform.localEulerAngles = {0, 0, place.turn};

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec2.h"

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 constexpr float kReferenceHeight = 900;
-constexpr std::array<std::string_view, 6> kKeyOperations{"Pressed", "BackSpaceBtn", "EnterBtn",
+constexpr std::array<std::string_view, 6> kKeyOperations{"Pressed",  "BackSpaceBtn", "EnterBtn",
                                                          "ClearBtn", "TokenMachine", "Levels"};
 
 engine::Vec2 ScaleChain(const engine::GameObject& object) {

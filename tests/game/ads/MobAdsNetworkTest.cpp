@@ -69,8 +69,8 @@ class MobAdsNetworkTest : public ::testing::Test {
   }
   int RewardedLoads() {
     auto loads = Record().Find(AdRecord::kSdk, "load");
-    return static_cast<int>(
-        std::count_if(loads.begin(), loads.end(), [](const AdEvent& e) { return e.parameters["format"] == "rewarded"; }));
+    return static_cast<int>(std::count_if(loads.begin(), loads.end(),
+                                          [](const AdEvent& e) { return e.parameters["format"] == "rewarded"; }));
   }
   int LogCount(const std::string& text) {
     const auto& lines = harness_.Game().GetLog().Lines();
