@@ -586,7 +586,8 @@ def token_buttons():
 
 
 def token_slip():
-    w, h = 300, 440
+    """Wide enough that the printed slip is a big thing to take (over 125 reference pixels)."""
+    w, h = 340, 440
     body = f'  <rect x="8" y="0" width="{w - 16}" height="{h - 8}" rx="18" fill="#FFFFFF" stroke="{NAVY}" stroke-width="10"/>\n'
     body += f'  <rect x="8" y="0" width="{w - 16}" height="100" rx="18" fill="#4CC9F0" stroke="{NAVY}" stroke-width="10"/>\n'
     for x in range(36, w - 20, 40):
