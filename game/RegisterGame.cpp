@@ -1,13 +1,16 @@
 #include "game/RegisterGame.h"
 
+#include "engine/app/GameHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
+#include "game/shell/SettingKeys.h"
 #include "game/stations/atm/RegisterAtm.h"
 #include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
+#include "game/toolkit/SoundToggle.h"
 
 namespace game {
 
@@ -20,6 +23,8 @@ void RegisterGame() {
   RegisterAtm(registry);
   RegisterCounter(registry);
   RegisterCafeteria(registry);
+  engine::Hooks().onRunStart = SoundToggle::ApplyStoredChoice;
+  engine::Hooks().windowSizeKey = keys::kWindowSize.name;
 }
 
 }  // namespace game

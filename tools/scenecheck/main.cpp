@@ -16,6 +16,7 @@
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 #include "game/toolkit/DrawerCheck.h"
+#include "game/toolkit/PausePanelCheck.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {
@@ -24,6 +25,7 @@ bool Check(const std::filesystem::path& file) {
     std::vector<std::string> problems = game::DrawerProblems(roots);
     for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
     for (std::string& problem : game::CafeteriaDataProblems(roots)) problems.push_back(std::move(problem));
+    for (std::string& problem : game::PausePanelProblems(roots)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
     if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
     return problems.empty();

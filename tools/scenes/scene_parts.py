@@ -2,6 +2,9 @@
 layout of the committed scene files."""
 import json
 
+# Every station includes the pause panel: its corner button, the back key's panel and the way out.
+PAUSE_PANEL = {"include": "prefabs/PausePanel"}
+
 
 def sprite(name, picture, position, order, **extra):
     renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
