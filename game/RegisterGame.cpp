@@ -9,8 +9,10 @@
 #include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
+#include "game/toolkit/ParentGate.h"
 #include "game/toolkit/RegisterToolkit.h"
 #include "game/toolkit/SoundToggle.h"
+#include "sdk/rating/RatePrompt.h"
 
 namespace game {
 
@@ -25,6 +27,7 @@ void RegisterGame() {
   RegisterCafeteria(registry);
   engine::Hooks().onRunStart = SoundToggle::ApplyStoredChoice;
   engine::Hooks().windowSizeKey = keys::kWindowSize.name;
+  sdk::SetStoreLinkGate(ParentGate::Ask);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "game/toolkit/BannersAside.h"
+#include "game/toolkit/GameHold.h"
 
 namespace game {
 
@@ -19,7 +19,6 @@ class PausePanel : public engine::ComponentOf<PausePanel, engine::Behaviour> {
   bool IsOpen() const;
 
   void Update() override;
-  void OnDestroy() override;
   const engine::MethodTableBase* Methods() const override;
 
   void Open();
@@ -27,10 +26,7 @@ class PausePanel : public engine::ComponentOf<PausePanel, engine::Behaviour> {
   void BackToGrid();
 
  private:
-  void HoldGame(bool held);
-
-  BannersAside banners_;
-  float timeScale_ = 1;
+  GameHold hold_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/toolkit/Done_BGScroller.h"
 #include "game/toolkit/DragRotation.h"
 #include "game/toolkit/LoopRotate.h"
+#include "game/toolkit/ParentGate.h"
 #include "game/toolkit/PausePanel.h"
 #include "game/toolkit/PhysicalKeyboard.h"
 #include "game/toolkit/ReadyEffect.h"
@@ -44,6 +45,11 @@ void RegisterAmbientEffects(engine::ComponentRegistry& r) {
 void RegisterPlayerControls(engine::ComponentRegistry& r) {
   r.Register<SoundToggle>().Field("soundOn", &SoundToggle::soundOn).Field("soundOff", &SoundToggle::soundOff);
   r.Register<PausePanel>().Field("pauseBtn", &PausePanel::pauseBtn).Field("panel", &PausePanel::panel);
+  r.Register<ParentGate>()
+      .Field("panel", &ParentGate::panel)
+      .Field("holdBtn", &ParentGate::holdBtn)
+      .Field("dotOn", &ParentGate::dotOn)
+      .Field("dotOff", &ParentGate::dotOff);
 }
 
 void RegisterDragTurns(engine::ComponentRegistry& r) {

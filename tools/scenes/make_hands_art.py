@@ -67,12 +67,14 @@ CROSS = (f'  <path d="M 66 60 L 134 128 M 134 60 L 66 128" stroke="{NAVY}" strok
          f'stroke-linecap="round"/>\n'
          f'  <path d="M 66 60 L 134 128 M 134 60 L 66 128" stroke="{WHITE}" stroke-width="14" '
          f'stroke-linecap="round"/>\n')
-# A hand, held flat on the button: a palm and four fingers.
-HAND = (outlined("M 64 150 L 64 96 Q 64 84 76 84 Q 88 84 88 96 L 88 60 Q 88 48 100 48 Q 112 48 112 60 "
-                 "L 112 96 L 112 66 Q 112 54 124 54 Q 136 54 136 66 L 136 124 Q 136 156 104 158 "
-                 "L 86 158 Q 70 158 64 150 Z", fill="#FFE0BD")
-        + f'  <path d="M 40 88 Q 46 84 56 92" fill="none" stroke="{NAVY}" stroke-width="8" '
-          f'stroke-linecap="round"/>\n')
+# An open hand: four fingers and a thumb drawn first, the palm over their roots.
+SKIN = "#FFD9B0"
+HAND = ("".join(f'  <rect x="{x}" y="{y}" width="20" height="62" rx="10" fill="{SKIN}" stroke="{NAVY}" '
+                f'stroke-width="8"/>\n' for x, y in ((64, 52), (86, 42), (108, 44), (130, 56)))
+        + f'  <rect x="44" y="96" width="20" height="52" rx="10" fill="{SKIN}" stroke="{NAVY}" stroke-width="8" '
+          f'transform="rotate(-38 54 122)"/>\n'
+        + f'  <rect x="60" y="92" width="94" height="64" rx="28" fill="{SKIN}" stroke="{NAVY}" stroke-width="8"/>\n'
+        + f'  <rect x="68" y="88" width="78" height="20" fill="{SKIN}"/>\n')
 
 
 def ring_dot(lit):

@@ -4,6 +4,8 @@ import json
 
 # Every station includes the pause panel: its corner button, the back key's panel and the way out.
 PAUSE_PANEL = {"include": "prefabs/PausePanel"}
+# Every scene with a link out (the store, a web page) includes the grown-ups' check that guards it.
+PARENT_GATE = {"include": "prefabs/ParentGate"}
 
 
 def sprite(name, picture, position, order, **extra):
