@@ -12,8 +12,7 @@ constexpr int kLargestSide = 0x7FFF;
 
 WindowSize OpeningWindowSize(WindowSize usable, std::optional<WindowSize> remembered) {
   if (usable.width <= 0 || usable.height <= 0) return remembered.value_or(kLargest);
-  if (remembered)
-    return {std::min(remembered->width, usable.width), std::min(remembered->height, usable.height)};
+  if (remembered) return {std::min(remembered->width, usable.width), std::min(remembered->height, usable.height)};
   // The letterbox keeps 3:2 anyway; a window of that shape has no bars.
   int height = std::min({kLargest.height, usable.height, usable.width * 2 / 3});
   return {height * 3 / 2, height};
