@@ -2,8 +2,14 @@
 layout of the committed scene files."""
 import json
 
-# Every station includes the pause panel: its corner button, the back key's panel and the way out.
-PAUSE_PANEL = {"include": "prefabs/PausePanel"}
+
+
+def pause_panel(button_at):
+    """Every station's way out: the pause panel, with its button where this station's own HUD and
+    panels leave room (reference units from the middle of the 1350 x 900 screen)."""
+    button = {"include": "prefabs/PauseButton", "position": [button_at[0], button_at[1], 0]}
+    return {"include": "prefabs/PausePanel", "children": [button]}
+
 # Every scene with a link out (the store, a web page) includes the grown-ups' check that guards it.
 PARENT_GATE = {"include": "prefabs/ParentGate"}
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/shell/LobbyRoster.h"
@@ -8,6 +10,7 @@
 #include "game/shell/SelectionS.h"
 #include "game/stations/atm/AtmScene.h"
 #include "game/toolkit/PausePanel.h"
+#include "game/toolkit/PausePanelCheck.h"
 #include "tests/game/shell/MenuTest.h"
 
 namespace {
@@ -92,6 +95,19 @@ TEST_F(PausePanelTest, BackToTheGridPaysNothingAndUnlocksNothing) {
   EXPECT_EQ(Settings().GetInt("level"), 11);
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_FALSE(Audio().IsPaused());
+}
+
+// The scene check refuses a station that a child could not leave; a scene that is no station needs no panel.
+TEST_F(PausePanelTest, TheSceneCheckRefusesAStationWithoutThePanel) {
+  const auto scenes = engine::GameAssetPaths().ScenesFolder();
+  for (const char* station : {"2-lobby.json", "3-counter.json", "4-atm.json", "5-cafeteria.json"}) {
+    SCOPED_TRACE(station);
+    game::SceneRoots roots = engine::ReadSceneFile(scenes / station);
+    EXPECT_TRUE(game::PausePanelProblems(roots).empty());
+    std::erase_if(roots, [](const auto& root) { return root->name == "PauseCanvas"; });
+    EXPECT_EQ(game::PausePanelProblems(roots).size(), 1u);
+  }
+  EXPECT_TRUE(game::PausePanelProblems(engine::ReadSceneFile(scenes / "0-main-menu.json")).empty());
 }
 
 }  // namespace
