@@ -12,7 +12,7 @@ class PausePanel : public engine::ComponentOf<PausePanel, engine::Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "PausePanel";
 
-  // Set in the prefab.
+  // Set in the prefab; the button (prefabs/PauseButton) each station places clear of its own HUD.
   engine::GameObject* pauseBtn = nullptr;
   engine::GameObject* panel = nullptr;  // the dimming layer with the panel on it
 
