@@ -14,7 +14,7 @@ bottom right. Its texts are on canvases, whose units are world units times 90.
 """
 import pathlib
 
-from scene_parts import sound, sprite, write_scene
+from scene_parts import pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "4-atm.json"
 
@@ -206,6 +206,7 @@ def scene():
                 {"include": "prefabs/PopupSounds"},
                 {"include": "prefabs/TaskCheer"}]
     objects += sounds()
+    objects.append(pause_panel((245, 378)))  # right of the top banner
     return {"objects": objects}
 
 
