@@ -86,6 +86,8 @@ TEST_F(HandBackTest, EachFormTakesItsRouteAndEndsInOneHandBack) {
     ExpectDropMarkOver({-1.5f, -0.2f});
     HandBack();
     EXPECT_FALSE(Object("DropMark").ActiveInHierarchy()) << "nothing left to carry";
+    EXPECT_EQ(Sprite("StandCustomer1").sprite->ResourcePath(), "HighSchool/Characters/Happy Pose/Sit1")
+        << "the served customer waves";
     EXPECT_EQ(Desk().SceneRepeat, 1) << "one hand-back";
     EXPECT_EQ(Sprite("Stmp").tint.a, 0) << "the next form starts unstamped";
     harness->Frames(2);
