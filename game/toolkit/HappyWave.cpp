@@ -1,5 +1,7 @@
 #include "game/toolkit/HappyWave.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,8 +11,9 @@ namespace game {
 
 namespace {
 constexpr float kWaveSeconds = 1.6f;
-constexpr std::string_view kSitting = "Sitting Pose/";
 constexpr std::string_view kHappy = "Happy Pose/";
+// The customer pictures that have a waving one: seated ("Sit" + n) and standing ("Stand" + n).
+constexpr std::array<std::string_view, 2> kRestingPoses{"Sitting Pose/", "Front Pose/"};
 }  // namespace
 
 void HappyWave::Wave(engine::SpriteHandle happy) {
@@ -33,10 +36,12 @@ void WaveHappily(engine::GameObject& character) {
   const auto* sprite = character.GetComponent<engine::SpriteRenderer>();
   if (!sprite || !sprite->sprite) return;
   std::string path = sprite->sprite->ResourcePath();
-  if (const size_t at = path.find(kSitting); at != std::string::npos)
-    path.replace(at, kSitting.size(), kHappy);
-  else if (path.find(kHappy) == std::string::npos)
-    return;  // not a seated customer
+  if (path.find(kHappy) == std::string::npos) {
+    const auto pose = std::find_if(kRestingPoses.begin(), kRestingPoses.end(),
+                                   [&path](std::string_view p) { return path.find(p) != std::string::npos; });
+    if (pose == kRestingPoses.end()) return;  // not a customer
+    path.replace(path.find(*pose), pose->size(), kHappy);
+  }
   auto* wave = character.GetComponent<HappyWave>();
   if (!wave) wave = &character.AddComponent<HappyWave>();
   wave->Wave(engine::TryLoadSprite(path));

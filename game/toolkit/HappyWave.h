@@ -20,8 +20,8 @@ class HappyWave : public engine::ComponentOf<HappyWave, engine::Behaviour> {
   bool waving_ = false;
 };
 
-// The seated customer on `character` waves with its "Happy Pose" picture; a customer without one
-// is left as it is.
+// The customer on `character`, seated or standing, waves with its "Happy Pose" picture; anything
+// else is left as it is.
 void WaveHappily(engine::GameObject& character);
 
 }  // namespace game

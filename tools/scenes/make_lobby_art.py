@@ -266,18 +266,26 @@ def leg_part(n, c, back):
 def stand_pose(n, c):
     """The customer facing the player, standing; the picture is centred 0.35 below the root."""
     write(f"Characters/Front Pose/Stand{n}", stand_picture(c))
+    write(f"Characters/Happy Pose/Stand{n}", stand_picture(c, happy=True))
 
 
-def stand_picture(c):
-    """A customer standing, facing the player, as SVG text (the ATM draws its customers with it too)."""
+def stand_picture(c, happy=False):
+    """A customer standing, facing the player, as SVG text (the ATM draws its customers with it too).
+
+    The happy pose is the same customer just served: the right hand up in a wave, a wide open smile."""
     body = ""
     for sx in (-1, 1):  # legs and shoes
         body += rrect(sx * 0.33 - 0.16, -2.55, 0.32, 1.6, 0.14, c["legs"], stroke())
         body += ellipse(sx * 0.36, -2.62, 0.27, 0.15, c["shoes"], stroke())
-    for sx in (-1, 1):  # arms
+    for sx in (-1, 1) if not happy else (-1,):  # arms
         body += rrect(sx * 0.76 - 0.15, -0.95, 0.3, 1.35, 0.15, c["top"], stroke())
         body += circle(sx * 0.76, -1.0, 0.17, c["skin"], stroke())
+    if happy:
+        body += waving_arm(c, shoulder=(0.7, 0.3), hand=(1.12, 1.2))
     body += neck(c) + torso(c, front=True) + front_head(c, 1.28)
+    if happy:
+        body += open_smile(1.28, 0.76)
+        return svg(270, 560, body, -1.35, 2.45)
     return svg(220, 560, body, -1.1, 2.45)
 
 
@@ -307,15 +315,15 @@ def sit_pose(n, c, happy=False):
     write(f"Characters/{folder}/Sit{n}", svg(width, 440, body, x0, 2.2))
 
 
-def waving_arm(c):
+def waving_arm(c, shoulder=(0.6, 0.2), hand=(1.0, 1.16)):
     """The right arm raised beside the head, the open hand with its fingers spread."""
-    arm = "M 0.6 0.2 Q 1.0 0.45 1.0 1.05"
+    (sx, sy), (hx, hy) = shoulder, hand
+    arm = f"M {sx:g} {sy:g} Q {hx:g} {sy + 0.25:g} {hx:g} {hy - 0.11:g}"
     out = path(arm, "none", f'stroke="{NAVY}" stroke-width="0.38"')
     out += path(arm, "none", f'stroke="{c["top"]}" stroke-width="0.24"')
     for dx, dy in ((-0.14, 0.2), (-0.05, 0.26), (0.05, 0.26), (0.14, 0.2)):  # fingers
-        out += rrect(1.0 + dx - 0.05, 1.12, 0.1, dy + 0.12, 0.05, c["skin"], stroke(0.04))
-    out += path("M 0.84 1.2 Q 0.72 1.32 0.76 1.44", "none", stroke(0.05))  # thumb line
-    out += circle(1.0, 1.16, 0.17, c["skin"], stroke())
+        out += rrect(hx + dx - 0.05, hy - 0.04, 0.1, dy + 0.12, 0.05, c["skin"], stroke(0.04))
+    out += circle(hx, hy, 0.17, c["skin"], stroke())
     return out
 
 
