@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 
+#include "engine/app/GameHooks.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ Runtime::Runtime(Config config)
     input_.ForgetHeldKeys();
     scenePrepared_ = false;
   });
+  if (Hooks().onRunStart) Hooks().onRunStart();
 }
 
 Runtime::~Runtime() {

@@ -62,6 +62,10 @@ GameObject* Scene::FindRemembered(std::string_view name) const {
   return found;
 }
 
+GameObject* Scene::FindBelow(const GameObject& ancestor, std::string_view name, bool activeOnly) {
+  return FindIn(ancestor.Children(), name, activeOnly);
+}
+
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   for (const auto& child : object.children_) MarkDestroyed(*child);

@@ -33,6 +33,9 @@ class Scene {
   // Find for lookups made every frame: the answer is kept until objects are added, moved,
   // activated, deactivated or destroyed (giving an object a found name is not such a change).
   GameObject* FindRemembered(std::string_view name) const;
+  // The first object of that name among the descendants of `ancestor` in hierarchy order: only
+  // active ones (counted from the ancestor down) or any.
+  static GameObject* FindBelow(const GameObject& ancestor, std::string_view name, bool activeOnly);
   // Visits every object in hierarchy order; return false from `visit` to skip an object's children.
   void Walk(const std::function<bool(GameObject&)>& visit) const;
 

@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneError.h"
 #include "engine/time/Clock.h"
@@ -360,6 +361,43 @@ TEST_F(AudioSourceTest, SceneFilesNameTheFieldsAndTheSound) {
   }
 }
 
+// The player's sound switch, an advertisement's mute, the game's hold and the window's pause are
+// separate reasons; ending one must not undo another (an ad closing switched the sound back on).
+TEST_F(AudioSourceTest, EachReasonForSilenceHoldsUntilItsOwnEnd) {
+  AudioSource& music = AddSource(false, true);
+  music.Play();
+  const VoiceId tune = device_.Voices().begin()->first;
+  struct Case {
+    const char* name;
+    void (*begin)(AudioDevice&);
+    void (*end)(AudioDevice&);
+  };
+  const Case cases[] = {
+      {"an advertisement", [](AudioDevice& d) { d.SetMuted(true); }, [](AudioDevice& d) { d.SetMuted(false); }},
+      {"the window's pause", [](AudioDevice& d) { d.PauseAll(); }, [](AudioDevice& d) { d.ResumeAll(); }},
+      {"the game's hold", [](AudioDevice& d) { d.SetHeld(true); }, [](AudioDevice& d) { d.SetHeld(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device_.SetSoundOff(true);
+    c.begin(device_);
+    c.end(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 0.0f) << "the sound switch is still off";
+    AudioSource& click = AddSource(false);
+    click.Play();
+    for (const auto& [voice, _] : device_.Voices()) EXPECT_FLOAT_EQ(device_.HeardVolume(voice), 0.0f);
+    device_.SetSoundOff(false);
+    c.begin(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 0.0f) << "switching the sound on does not end " << c.name;
+    c.end(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 1.0f);
+  }
+  device_.SetHeld(true);
+  device_.PauseAll();
+  device_.ResumeAll();
+  EXPECT_TRUE(device_.IsPaused()) << "the window coming back does not end the game's hold";
+}
+
 // --- the SDL mixer, on SDL's dummy output ---
 
 TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {
@@ -400,15 +438,17 @@ TEST(MixerAudioDeviceTest, TheGamesOggSoundsLastAsLongAsTheMixerPlaysThem) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
   int sounds = 0;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(BUSY_GENERATED_ASSET_DIR) / "sounds")) {
-    if (entry.path().extension() != ".ogg") continue;
-    ++sounds;
-    Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
-    ASSERT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
-    const double played = chunk->alen / (2.0 * sizeof(int16_t)) / 44100;
-    Mix_FreeChunk(chunk);
-    EXPECT_NEAR(LoadAudioClipFile("Sound", entry.path())->Length(), played, 1e-6) << entry.path();
+  for (const std::filesystem::path& root : GameAssetPaths().Roots()) {
+    if (!std::filesystem::is_directory(root / "sounds")) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "sounds")) {
+      if (entry.path().extension() != ".ogg") continue;
+      ++sounds;
+      Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
+      ASSERT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
+      const double played = chunk->alen / (2.0 * sizeof(int16_t)) / 44100;
+      Mix_FreeChunk(chunk);
+      EXPECT_NEAR(LoadAudioClipFile("Sound", entry.path())->Length(), played, 1e-6) << entry.path();
+    }
   }
   EXPECT_GT(sounds, 0) << "no Ogg sounds were made";
   Mix_CloseAudio();
