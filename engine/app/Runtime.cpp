@@ -19,6 +19,13 @@ Runtime::Runtime(Config config)
   scene_.AddListener(pointers_);
   // A key held while one scene ends must not act in the next one.
   scenes_.OnSceneLoaded([this](int) { input_.ForgetHeldKeys(); });
+  overlays_.Add(saveNotice_);
+}
+
+void Runtime::StopSaving(const std::string& reason) {
+  Log::Error(reason + "; nothing this game changes will be saved");
+  settings_.StopWriting(reason);
+  hadError_ = true;
 }
 
 Runtime::~Runtime() {
