@@ -178,7 +178,7 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheOneCustomerLobbyTo
   ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
   ASSERT_TRUE(RunUntil([this] { return LogCount(kMissingCounter) > 0; }, "the request for the counter desk"));
   harness->Seconds(1);
-  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLoading) << "the loading screen stays up";
+  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLevelSelection) << "a missing scene leads back to the grid";
   EXPECT_EQ(LogCount(kMissingCounter), 1);
   EXPECT_EQ(AdCalls("ShowInterstitial").size(), 2u) << "one from the grid, one from this pass";
 
