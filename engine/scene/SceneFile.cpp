@@ -55,6 +55,21 @@ size_t TooDeepAt(const std::string& text) {
   return 0;
 }
 
+json ParseText(const std::string& text, const std::string& name) {
+  if (text.size() > kLargestFile) throw SceneError(name + ": larger than " + std::to_string(kLargestFile >> 20) + " MB");
+  if (size_t at = TooDeepAt(text))
+    throw SceneError(name + ": nested more than " + std::to_string(kDeepestJson) + " levels deep at " +
+                     LineAndColumn(text, at));
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw SceneError(name + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
+  } catch (const json::exception& e) {
+    // A number too large for any field (1e999), or similar: refused before it reaches one.
+    throw SceneError(name + ": " + e.what());
+  }
+}
+
 json ParseFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw SceneError(file.string() + ": not a readable file");
@@ -64,23 +79,12 @@ json ParseFile(const std::filesystem::path& file) {
   if (!in) throw SceneError(file.string() + ": cannot open the file");
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string text = buffer.str();
-  if (size_t at = TooDeepAt(text))
-    throw SceneError(file.string() + ": nested more than " + std::to_string(kDeepestJson) + " levels deep at " +
-                     LineAndColumn(text, at));
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw SceneError(file.string() + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
-  } catch (const json::exception& e) {
-    // A number too large for any field (1e999), or similar: refused before it reaches one.
-    throw SceneError(file.string() + ": " + e.what());
-  }
+  return ParseText(buffer.str(), file.string());
 }
 
 class SceneReader {
  public:
-  explicit SceneReader(const std::filesystem::path& file) { ctx_.file = file.string(); }
+  explicit SceneReader(const std::string& name) { ctx_.file = name; }
 
   std::vector<std::unique_ptr<GameObject>> ReadRoots(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -190,13 +194,22 @@ class SceneReader {
 
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
-  json doc = ParseFile(file);
+namespace {
+std::vector<std::unique_ptr<GameObject>> ReadScene(const json& doc, const std::string& name) {
   try {
-    return SceneReader(file).ReadRoots(doc);
+    return SceneReader(name).ReadRoots(doc);
   } catch (const json::exception& e) {
-    throw SceneError(file.string() + ": " + e.what());
+    throw SceneError(name + ": " + e.what());
   }
+}
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
+  return ReadScene(ParseFile(file), file.string());
+}
+
+std::vector<std::unique_ptr<GameObject>> ReadSceneText(const std::string& text, const std::string& name) {
+  return ReadScene(ParseText(text, name), name);
 }
 
 }  // namespace engine
