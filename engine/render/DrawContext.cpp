@@ -50,7 +50,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
 
   float offset = textureOffset.x - std::floor(textureOffset.x);
-  if (offset == 0) {
+  if (!(offset > 0 && offset < 1)) {
     SDL_FRect dst{origin.x - center.x, origin.y - center.y, w, h};
     SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
     return;

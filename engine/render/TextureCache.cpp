@@ -13,9 +13,12 @@ namespace {
 constexpr float kStep = 1.1892071f;  // 2^(1/4)
 constexpr int kMaxSize = 4096;
 
+// The steps from 8 pixels up to kMaxSize; a wider drawing (a huge scale) uses the largest.
+const float kLargestStep = std::ceil(std::log(kMaxSize / 8.0f) / std::log(kStep));
+
 int SizeStep(float pixelWidth) {
-  if (pixelWidth <= 8) return 0;
-  return static_cast<int>(std::ceil(std::log(pixelWidth / 8) / std::log(kStep)));
+  if (!(pixelWidth > 8)) return 0;
+  return static_cast<int>(std::min(std::ceil(std::log(pixelWidth / 8) / std::log(kStep)), kLargestStep));
 }
 }  // namespace
 
