@@ -33,7 +33,7 @@ void RegisterRender(ComponentRegistry& r) {
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("enabled", &SpriteRenderer::enabled);
   r.Register<Camera>()
-      .Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.01, 1e5})
+      .Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.001, 1e5})
       .Field("aspect", &Camera::aspect, FieldRange{0.1, 10})
       .Field("background", &Camera::background);
   r.Register<Draggable>();

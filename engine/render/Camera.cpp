@@ -12,7 +12,7 @@ CameraView Camera::ViewFor(int outputWidth, int outputHeight) const {
   Vec3 p = gameObject().transform.Position();
   // A camera shrunk or stretched at run time past what a scene may say still maps to finite pixels.
   return {Letterbox(outputWidth, outputHeight, std::clamp(aspect, 0.1f, 10.0f)), {p.x, p.y},
-          std::clamp(orthographicSize, 0.01f, 1e5f)};
+          std::clamp(orthographicSize, 0.001f, 1e5f)};
 }
 
 Camera* Camera::Main() {
