@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
+#include "game/stations/atm/RegisterAtm.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
@@ -15,6 +16,7 @@ void RegisterGame() {
   RegisterAds(registry);
   RegisterShell(registry);
   RegisterLobby(registry);
+  RegisterAtm(registry);
   RegisterCounter(registry);
 }
 

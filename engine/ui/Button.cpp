@@ -23,6 +23,11 @@ void Button::Click() {
   for (const auto& listener : listeners) listener();
 }
 
+void Button::RefusePress() {
+  std::vector<std::function<void()>> listeners = refusedListeners_;
+  for (const auto& listener : listeners) listener();
+}
+
 Color Button::StateTint() const {
   if (!interactable || !Enabled()) return disabledColor;
   return held_ ? pressedColor : normalColor;

@@ -28,13 +28,17 @@ class Button : public ComponentOf<Button, Behaviour> {
   bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
   void AddPressCall(GameObject& target, std::string method, CallArg arg = {});
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  // Told of a press while the button shows it cannot be pressed, so the game can answer gently.
+  void AddRefusedListener(std::function<void()> listener) { refusedListeners_.push_back(std::move(listener)); }
   void Click();
+  void RefusePress();
   void SetHeld(bool held) { held_ = held; }
   // The tint the button gives its graphic in its present state.
   Color StateTint() const;
 
  private:
   std::vector<std::function<void()>> listeners_;
+  std::vector<std::function<void()>> refusedListeners_;
   bool held_ = false;
 };
 

@@ -39,6 +39,8 @@ bool UiSystem::Press(Scene& scene, const CameraView& view, Vec2 pixel) {
   if (button && button->IsPressable()) {
     held_ = button;
     held_->SetHeld(true);
+  } else if (button && button->IsActiveAndEnabled()) {
+    button->RefusePress();
   }
   return hitUi;
 }

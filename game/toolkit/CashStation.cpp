@@ -21,6 +21,8 @@ namespace game {
 namespace {
 constexpr int kNoteSortingOrder = 110;
 constexpr float kClosePause = 0.5f;
+constexpr float kNoteSwell = 1.15f;
+constexpr float kNoteBreath = 0.4f;
 constexpr int kEaseInElastic = static_cast<int>(engine::Ease::InElastic);
 constexpr int kEaseOutBounce = static_cast<int>(engine::Ease::OutBounce);
 // The counter's stamping follows the drawer; its drag behaviour belongs to the counter desk, so
@@ -62,6 +64,16 @@ void CashStation::generateNotes() {
       made = true;
     }
   if (made && drawer.tagsNotes) RefreshMyNotes();
+  GuideToNextNote();
+}
+
+// No arrow points into the fan of notes, so the next one to tap breathes.
+void CashStation::GuideToNextNote() {
+  if (arrayOfGeneratedNotes.empty()) return;
+  engine::Tweens().Start(engine::TweenRequest::ScaleTo(*arrayOfGeneratedNotes.front(), {kNoteSwell, kNoteSwell})
+                             .Time(kNoteBreath)
+                             .Ease(engine::Ease::InOutSine)
+                             .Loop(engine::LoopType::PingPong));
 }
 
 engine::GameObject& CashStation::CreateNote(size_t rank, engine::GameObject* noteParent) {
@@ -93,6 +105,8 @@ void CashStation::FileNotesAt(engine::Vec2 world) {
   for (size_t i = 0; i < arrayOfGeneratedNotes.size(); ++i) {
     engine::GameObject& note = *arrayOfGeneratedNotes[i];
     if (!SpriteContains(note, world)) continue;
+    engine::Tweens().StopAll(note);
+    note.transform.localScale = {1, 1, 1};
     FileNote(note);
     arrayOfGeneratedNotes.erase(arrayOfGeneratedNotes.begin() + static_cast<std::ptrdiff_t>(i));
     PlaySoundOf("Currency", true);
@@ -102,6 +116,7 @@ void CashStation::FileNotesAt(engine::Vec2 world) {
       PriceAlert = false;
     }
   }
+  if (PriceAlert) GuideToNextNote();
 }
 
 void CashStation::FileNote(engine::GameObject& note) {

@@ -51,6 +51,7 @@ class CashStation : public LevelOutcome {
   engine::GameObject& CreateNote(size_t rank, engine::GameObject* noteParent);
   void FileNote(engine::GameObject& note);
   void RefreshMyNotes();
+  void GuideToNextNote();
   engine::Routine CashBoxRoutine();
   engine::Routine CashRegisterRoutine();
 };

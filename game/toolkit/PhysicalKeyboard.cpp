@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/toolkit/ButtonLookup.h"
 
 namespace game {
 
@@ -31,21 +32,11 @@ void PhysicalKeyboard::ReleaseHeldKeys() {
 }
 
 void PhysicalKeyboard::PressKeyCalling(std::string_view method, std::string_view argument) {
-  engine::Button* key = KeyCalling(method, argument);
+  engine::Button* key = ChildButtonCalling(gameObject(), method, argument);
   if (!key || !key->IsPressable()) return;
   key->SetHeld(true);
   held_.push_back({key->gameObject().Handle(), kFramesShownPressed});
   key->Click();
-}
-
-engine::Button* PhysicalKeyboard::KeyCalling(std::string_view method, std::string_view argument) const {
-  for (const auto& child : gameObject().Children()) {
-    auto* button = child->GetComponent<engine::Button>();
-    if (!button) continue;
-    for (const engine::PressCall& call : button->onClick)
-      if (call.method == method && engine::CallArgAsString(call.arg) == argument) return button;
-  }
-  return nullptr;
 }
 
 }  // namespace game

@@ -5,10 +5,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
 // Lets a child at a desktop type on the real keyboard: a typed character presses the on-screen
@@ -31,7 +27,6 @@ class PhysicalKeyboard : public engine::ComponentOf<PhysicalKeyboard, engine::Be
 
   void ReleaseHeldKeys();
   void PressKeyCalling(std::string_view method, std::string_view argument = {});
-  engine::Button* KeyCalling(std::string_view method, std::string_view argument) const;
 
   std::vector<HeldKey> held_;
 };

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProcess.h"
-
 #include "engine/app/AutomationHooks.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
+#include "tests/game/counter/DeskPlay.h"
 #include "tests/game/shell/MenuTest.h"
+#include "tests/support/GameProcess.h"
 
 // Whole levels played as a child plays them: from a fresh data folder, through the real scenes,
 // with taps and drags only.
@@ -36,10 +36,12 @@ using nlohmann::json;
 // order the buttons lit in.
 constexpr uint64_t kSeed = 6;
 constexpr int kPatience = 60 * 60;  // frames: far longer than any step of a level takes
-constexpr char kMissingCounter[] = "No scene with build index 3 in the build list";
 
-class PlaythroughTest : public menutest::MenuTest {
+class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay {
  protected:
+  using MenuTest::Object;
+  engine::Harness& Played() const override { return *harness; }
+
   // A start of the game on this data folder, opening on the main menu.
   void StartGame() {
     NewProcess();
@@ -97,13 +99,50 @@ class PlaythroughTest : public menutest::MenuTest {
 
   static json Globals() { return (*engine::FindAutomationReport("globals"))(); }
 
+  // Every customer of the lobby through the token machine to a seat, then NextBtn once it rests
+  // in the corner. Gives the forms pressed for each customer.
+  std::vector<std::vector<int>> PlayLobby(int customers) {
+    std::vector<std::vector<int>> forms;
+    for (int k = 1; k <= customers; ++k) {
+      EXPECT_TRUE(RunUntil([this] { return !LitTokenButtons().empty(); }, "lit token buttons"));
+      const std::vector<int> lit = LitTokenButtons();
+      const std::vector<int> pressed(lit.rbegin(), lit.rend());
+      for (int n : pressed) EXPECT_TRUE(harness->TapObject("Btn" + std::to_string(n)));
+      forms.push_back(pressed);
+      EXPECT_TRUE(RunUntil([this] { return Object("Arrow").GetComponent<engine::SpriteRenderer>()->tint.a == 1; },
+                           "the guide arrow at the printed slip"));
+      EXPECT_TRUE(harness->Drag("Token Slip", Object("F_Hand").transform.Position().xy()));
+      const std::string seated = "StandChartr" + std::to_string(k);
+      EXPECT_TRUE(RunUntil([&] { return harness->Find(seated) && Object(seated).Parent() == &Object("MyCustomers"); },
+                           "seated"));
+    }
+    engine::Vec3 last = Object("NextBtn").transform.localPosition;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          const engine::Vec3 now = Object("NextBtn").transform.localPosition;
+          const bool resting = now == last && std::abs(now.x - 7.27f) < 1e-4f && std::abs(now.y + 5.05f) < 1e-4f;
+          last = now;
+          return resting;
+        },
+        "NextBtn at rest in the corner"));
+    EXPECT_TRUE(harness->TapObject("NextBtn"));
+    return forms;
+  }
+
+  // Every form of every customer at the desk, then the complete popup's buttons armed.
+  void PlayDesk(const std::vector<std::vector<int>>& forms) {
+    for (const std::vector<int>& customer : forms)
+      for (size_t form = 0; form < customer.size(); ++form) ServeForm();
+    EXPECT_TRUE(RunUntil([this] { return Desk().Final; }, "the complete popup armed"));
+  }
+
   long ActiveObjectsNamed(const std::string& name) const {
     json objects = harness->SceneReport()["objects"];
     return std::count(objects.begin(), objects.end(), name);
   }
 };
 
-TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheOneCustomerLobbyToTheMissingCounterDesk) {
+TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToTheNextLevel) {
   StartGame();
   harness->Frames(1);
   EXPECT_TRUE(Shown("PolicyCard"));
@@ -169,22 +208,72 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheOneCustomerLobbyTo
       "NextBtn at rest in the corner"));
   ASSERT_TRUE(harness->TapObject("NextBtn"));
 
-  // The loading screen towards the counter desk, which this build does not have yet.
+  // The loading screen towards the counter desk, with its interstitial.
   ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
   EXPECT_TRUE(Shown("AdsLoadingText"));
   EXPECT_EQ(Caption("AdsLoadingText"), "Loading... an ad may come first");
   EXPECT_FALSE(Shown("LoadingText"));
   ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the loading screen's interstitial"));
   ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
-  ASSERT_TRUE(RunUntil([this] { return LogCount(kMissingCounter) > 0; }, "the request for the counter desk"));
-  harness->Seconds(1);
-  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLevelSelection) << "a missing scene leads back to the grid";
-  EXPECT_EQ(LogCount(kMissingCounter), 1);
   EXPECT_EQ(AdCalls("ShowInterstitial").size(), 2u) << "one from the grid, one from this pass";
-
   const json globals = Globals();
   EXPECT_EQ(globals["HighSchool.CustomerRandNo"], json::array({1}));
   EXPECT_EQ(globals["HighSchool.AllCustomers"], (json{{"1", pressed}}));
+
+  // The desk: the same customer brings the three forms, in the order they were pressed.
+  ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
+  EXPECT_EQ(Picture("StandCustomer1"), "HighSchool/Characters/Sitting Pose/Sit1");
+  EXPECT_EQ(Desk().arrayOfCurrentFormSelect, pressed);
+  const size_t bannersShown = AdCalls("ShowBanner").size();
+  const size_t bannersHidden = AdCalls("HideBanner").size();
+  PlayDesk({pressed});
+  // Each open form fills the screen, so the banner steps aside for it and comes back after.
+  EXPECT_EQ(AdCalls("HideBanner").size(), bannersHidden + 3);
+  EXPECT_EQ(AdCalls("ShowBanner").size(), bannersShown + 3);
+  EXPECT_TRUE(sdk::HouseAds::Current()->BannerVisible());
+  EXPECT_EQ(Settings().GetInt("coins"), 10) << "level 1 pays its coins";
+  EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
+
+  // With the network on, the first completion of a run offers the rate box in place of the
+  // buttons; "No" brings them back.
+  EXPECT_TRUE(Shown("RateUsBox"));
+  EXPECT_FALSE(Shown("NextBtn"));
+  ASSERT_TRUE(harness->TapObject("NoBtn"));
+  ASSERT_TRUE(Shown("NextBtn"));
+  ASSERT_TRUE(harness->TapObject("NextBtn"));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+  EXPECT_EQ(Settings().GetInt("level"), 2);
+  EXPECT_TRUE(Pressable("Level2"));
+}
+
+TEST_F(PlaythroughTest, ATwoCustomerLevelFromTheGridThroughTheDeskUnlocksTheNext) {
+  StartGame();
+  harness->Frames(1);
+  ASSERT_TRUE(harness->TapObject("StartPolicyBtn"));
+  Settings().SetInt("level", 5);
+  ASSERT_TRUE(RunUntil([this] { return Pressable("PlayBtn"); }, "the play button pressable"));
+  ASSERT_TRUE(harness->TapObject("PlayBtn"));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+  ASSERT_TRUE(harness->TapObject("Level5"));
+  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the interstitial over the loading bar"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  ASSERT_TRUE(UntilScene(BuildIndex::kLobby));
+
+  const std::vector<std::vector<int>> forms = PlayLobby(2);
+  ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
+  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the loading screen's interstitial"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
+  PlayDesk(forms);
+  EXPECT_EQ(Settings().GetInt("coins"), 18) << "level 5 pays 18 coins";
+  if (Shown("RateUsBox")) {
+    ASSERT_TRUE(harness->TapObject("NoBtn"));
+  }
+  ASSERT_TRUE(harness->TapObject("NextBtn"));
+  ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+  EXPECT_EQ(Settings().GetInt("level"), 6);
+  EXPECT_TRUE(Pressable("Level6"));
+  EXPECT_FALSE(Pressable("Level7"));
 }
 
 TEST_F(PlaythroughTest, ASecondStartSkipsTheGateAndTheBackKeyLeadsFromTheGridToTheMenuUnderOneTune) {

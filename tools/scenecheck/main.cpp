@@ -11,14 +11,20 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
+#include "game/stations/atm/AtmDataCheck.h"
+#include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
+#include "game/toolkit/DrawerCheck.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {
   try {
-    size_t roots = engine::ReadSceneFile(file).size();
-    std::cout << "ok    " << file.string() << " (" << roots << " root objects)\n";
-    return true;
+    const game::SceneRoots roots = engine::ReadSceneFile(file);
+    std::vector<std::string> problems = game::DrawerProblems(roots);
+    for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
+    for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
+    if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
+    return problems.empty();
   } catch (const engine::SceneError& e) {
     std::cout << "FAIL  " << e.what() << "\n";
     return false;
@@ -38,7 +44,12 @@ int main(int argc, char** argv) {
   for (const auto& [name, file] : files) ok = Check(file) && ok;
   for (int i = 1; i < argc; ++i) ok = Check(argv[i]) && ok;
   const std::filesystem::path scenes = engine::GameAssetPaths().ScenesFolder();
-  for (const std::string& problem : game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
+  for (const std::string& problem :
+       game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
+    std::cout << "FAIL  " << problem << "\n";
+    ok = false;
+  }
+  for (const std::string& problem : game::AtmDataProblems(scenes / "1-level-selection.json", scenes / "4-atm.json")) {
     std::cout << "FAIL  " << problem << "\n";
     ok = false;
   }

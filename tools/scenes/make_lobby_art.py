@@ -265,6 +265,11 @@ def leg_part(n, c, back):
 
 def stand_pose(n, c):
     """The customer facing the player, standing; the picture is centred 0.35 below the root."""
+    write(f"Characters/Front Pose/Stand{n}", stand_picture(c))
+
+
+def stand_picture(c):
+    """A customer standing, facing the player, as SVG text (the ATM draws its customers with it too)."""
     body = ""
     for sx in (-1, 1):  # legs and shoes
         body += rrect(sx * 0.33 - 0.16, -2.55, 0.32, 1.6, 0.14, c["legs"], stroke())
@@ -273,7 +278,7 @@ def stand_pose(n, c):
         body += rrect(sx * 0.76 - 0.15, -0.95, 0.3, 1.35, 0.15, c["top"], stroke())
         body += circle(sx * 0.76, -1.0, 0.17, c["skin"], stroke())
     body += neck(c) + torso(c, front=True) + front_head(c, 1.28)
-    write(f"Characters/Front Pose/Stand{n}", svg(220, 560, body, -1.1, 2.45))
+    return svg(220, 560, body, -1.1, 2.45)
 
 
 def sit_pose(n, c):

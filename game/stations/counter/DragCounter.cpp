@@ -17,7 +17,7 @@ struct Zone {
   float minX, maxX, minY, maxY;
   bool Contains(engine::Vec3 p) const { return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY; }
 };
-constexpr Zone kStampZone{-1.05f, 0.065f, -2.12f, -1.137f};     // over the slip on the desk
+constexpr Zone kStampZone{-1.05f, 0.065f, -2.12f, -1.137f};       // over the slip on the desk
 constexpr Zone kHandBackZone{-2.128f, -0.821f, -0.657f, 0.247f};  // the customer at the counter
 
 void HideGuideArrow() {

@@ -7,7 +7,8 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 8> kStudentNames{"JAKE", "KYLE", "RHYS", "JACOB", "JACK", "SMITH", "EMMA", "LIAM"};
+constexpr std::array<std::string_view, 8> kStudentNames{"JAKE", "KYLE",  "RHYS", "JACOB",
+                                                        "JACK", "SMITH", "EMMA", "LIAM"};
 constexpr std::array<std::string_view, 9> kFatherNames{"JOE",   "JAMES", "DAVID", "ROBERT", "OSCAR",
                                                        "HARRY", "ROY",   "WHITE", "ECANS"};
 constexpr std::array<std::string_view, 4> kResults{"A", "B", "C", "D"};

@@ -12,9 +12,9 @@ namespace game {
 // The made-up details printed on one customer's form, drawn afresh for every form.
 struct FormData {
   std::string StudentName, FatherName, Result;
-  int32_t Date = 0, Month = 0, Year = 0;           // the date, date of birth or start date
-  int32_t EndDate = 0, EndMonth = 0, EndYear = 0;  // form 9's end date, drawn on its own
-  int32_t RollNmbr = 0, AccountNumber = 0;         // four digits
+  int32_t Date = 0, Month = 0, Year = 0;                  // the date, date of birth or start date
+  int32_t EndDate = 0, EndMonth = 0, EndYear = 0;         // form 9's end date, drawn on its own
+  int32_t RollNmbr = 0, AccountNumber = 0;                // four digits
   int32_t CurrentFine = 0, PrevFine = 0, LoanAmount = 0;  // two digits
 };
 

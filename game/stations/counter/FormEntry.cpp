@@ -3,10 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/shell/AskAdManager.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/ButtonLookup.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -24,6 +27,9 @@ constexpr int kFormThatEnablesKeysAtOnce = 3;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
+
+constexpr float kGuideSwell = 1.1f;
+constexpr float kGuideBreath = 0.45f;
 
 void SetTextColorOf(std::string_view name, engine::Color color) {
   engine::GameObject* object = FindNamed(name);
@@ -49,6 +55,8 @@ void KeyBoard::OpenForm() {
   motionKit.Clr("Arrow", 0);
   motionKit.Clr("FormSlip", 0);
   if (FormScene) FormScene->SetActive(true);
+  // The form fills the screen; the banner waits until it is put away.
+  AskAdManager(&MobAdsNetwork::HideBanner);
   SetInteractableOf("ShopBtn", false);
   if (Store) Store->SetActive(false);
   StartRoutine(BarRemove());
@@ -99,10 +107,11 @@ engine::Routine KeyBoard::AutoType() {
   }
   if (engine::AudioSource* typing = TypingSound(); typing && typing->IsPlaying()) typing->Stop();
   SetKeysInteractable(true);
+  GuideTyping();
 }
 
 void KeyBoard::Pressed(std::string word) {
-  PlaySoundOf("KeyClick");
+  PlaySoundOf("ButtonClick");
   if (TextOf(FindNamed("KeyboardText")).size() > kLongestEntryBeforeAPress) return;
   words += word;
   SetTextOf("KeyboardText", words);
@@ -110,7 +119,7 @@ void KeyBoard::Pressed(std::string word) {
 }
 
 void KeyBoard::BackSpaceBtn() {
-  PlaySoundOf("KeyClick");
+  PlaySoundOf("ButtonClick");
   if (!words.empty()) {
     words.pop_back();
     SetTextOf("KeyboardText", words);
@@ -119,20 +128,50 @@ void KeyBoard::BackSpaceBtn() {
   if (words.empty()) SetTextColorOf("TextMassage", kHidden);
 }
 
-void KeyBoard::ShowVerdict() {
+bool KeyBoard::EntryMatchesField() const {
   const auto field = static_cast<size_t>(FormCounter);
-  const bool right = field < arrayOfCurrentFormFields.size() &&
-                     TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+  return field < arrayOfCurrentFormFields.size() &&
+         TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+}
+
+void KeyBoard::ShowVerdict() {
+  const bool right = EntryMatchesField();
   SetTextOf("TextMassage", right ? "Your Data is Correct. Please Press Enter Button." : "Your Data is Wrong....");
   SetTextColorOf("TextMassage", right ? kBlack : kRed);
+  GuideTyping();
+}
+
+// The value to copy breathes until the entry matches it; then the Enter key does.
+void KeyBoard::GuideTyping() {
+  StopTypingGuide();
+  const auto field = static_cast<size_t>(FormCounter);
+  if (field >= arrayOfCurrentFormFields.size()) return;
+  engine::GameObject* next = arrayOfCurrentFormFields[field];
+  if (EntryMatchesField()) {
+    engine::GameObject* keyboard = FindNamed("Canvas");
+    engine::Button* enter = keyboard ? ChildButtonCalling(*keyboard, "EnterBtn") : nullptr;
+    next = enter ? &enter->gameObject() : nullptr;
+  }
+  if (!next) return;
+  typingGuide_ = next->Handle();
+  engine::Tweens().Start(engine::TweenRequest::ScaleTo(*next, {kGuideSwell, kGuideSwell})
+                             .Time(kGuideBreath)
+                             .Ease(engine::Ease::InOutSine)
+                             .Loop(engine::LoopType::PingPong));
+}
+
+void KeyBoard::StopTypingGuide() {
+  if (engine::GameObject* guided = typingGuide_.Get()) {
+    engine::Tweens().StopAll(*guided);
+    guided->transform.localScale = {1, 1, 1};
+  }
+  typingGuide_ = {};
 }
 
 void KeyBoard::EnterBtn() {
-  PlaySoundOf("KeyClick");
-  const auto field = static_cast<size_t>(FormCounter);
-  if (field >= arrayOfCurrentFormFields.size() ||
-      TextOf(FindNamed("KeyboardText")) != TextOf(arrayOfCurrentFormFields[field]))
-    return;
+  PlaySoundOf("ButtonClick");
+  if (!EntryMatchesField()) return;
+  StopTypingGuide();
   ++FormCounter;
   if (FormCounter > FormDetailCount) {
     SetKeysInteractable(false);
@@ -152,6 +191,7 @@ engine::Routine KeyBoard::ProcessComplete() {
   SetTextOf("AutoTypeText", "Data Processing is Successfully Completed..");
   co_await engine::WaitSeconds{1};
   if (FormScene) FormScene->SetActive(false);
+  AskAdManager(&MobAdsNetwork::ShowBanner);
   if (engine::GameObject* slip = FindNamed("FormSlip")) {
     TintSprite(*slip, 1);
     slip->transform.localPosition = {-0.47f, -1.948f, 0};

@@ -21,9 +21,12 @@ void KeyBoard::ChooseRoute() {
     downArrow(-0.5f, -1.43f);
     return AddDragTo("FormSlip");
   }
-  if (form == "Form4" || form == "Form7") totalCash = engine::GameRandom().RangeInclusive(40, 98);
-  else if (form == "Form5") totalCash = formData.CurrentFine + formData.PrevFine;
-  else if (form == "Form8") totalCash = formData.LoanAmount;
+  if (form == "Form4" || form == "Form7")
+    totalCash = engine::GameRandom().RangeInclusive(40, 98);
+  else if (form == "Form5")
+    totalCash = formData.CurrentFine + formData.PrevFine;
+  else if (form == "Form8")
+    totalCash = formData.LoanAmount;
   else {
     downArrow(2.24f, -1.38f);
     return AddDragTo("Stamp");

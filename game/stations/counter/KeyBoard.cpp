@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 #include "game/shell/AskAdManager.h"
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
@@ -20,6 +21,7 @@
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
 
@@ -114,6 +116,7 @@ void KeyBoard::Start() {
   StartBob();
   WalkIn(1);
   AskAdManager(&MobAdsNetwork::ShowBanner);
+  AnswerRefusedKeys();
 }
 
 bool KeyBoard::HasRoster() const {
@@ -222,11 +225,11 @@ void KeyBoard::CustomerBack() {
 void KeyBoard::AgainCustomerM() {
   if (engine::GameObject* carrier = FindNamed("Obj")) carrier->transform.localPosition = {0, 0, 0};
   // Out of the door: the served customer is not left standing at the edge of the desk.
-  if (engine::GameObject* served = FindNamed(Numbered("StandCustomer", CurrentCustomerCount)))
-    TintSprite(*served, 0);
+  if (engine::GameObject* served = FindNamed(Numbered("StandCustomer", CurrentCustomerCount))) TintSprite(*served, 0);
   const int32_t n = ++CurrentCustomerCount;
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
+    popupShown_ = true;
     FinalPopShow();
     ShowAdOnComplete();
     return;
@@ -266,11 +269,38 @@ void KeyBoard::HandlePress() {
   if (OpenCashRegisterAt(world) && Store) Store->SetActive(false);
   PressFinalButtons(world);
   FileNotesAt(world);
+  AnswerPressTooEarly(world);
+}
+
+// A child who taps the stamp, the slip or the cash before their turn hears and sees "not yet".
+void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
+  if (popupShown_ || (FormScene && FormScene->ActiveSelf())) return;
+  auto waiting = [world](const char* name) {
+    engine::GameObject* object = FindNamed(name);
+    return object && SpriteContains(*object, world) && IsSpriteShown(*object) && !object->GetComponent<DragCounter>()
+               ? object
+               : nullptr;
+  };
+  engine::GameObject* stamp = waiting("Stamp");
+  if (stamp && stamp->transform.localPosition == engine::Vec3{2.194f, -1.932f, 0}) return NudgeNotYet(*stamp);
+  if (engine::GameObject* slip = waiting("FormSlip"); slip && !Slip) return NudgeNotYet(*slip);
+  if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
+}
+
+// The keys and the shop button are greyed out while they wait; a tap on them is answered softly.
+void KeyBoard::AnswerRefusedKeys() {
+  engine::Scenes().ActiveScene().Walk([](engine::GameObject& o) {
+    if (auto* button = o.GetComponent<engine::Button>()) button->AddRefusedListener(SoundNotYet);
+    return true;
+  });
 }
 
 // Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
 // disarmed along with the drags.
 void KeyBoard::BeforeFailedPopup() {
+  popupShown_ = true;
+  StopTypingGuide();
+  if (FormScene && FormScene->ActiveSelf()) AskAdManager(&MobAdsNetwork::ShowBanner);
   if (FormScene) FormScene->SetActive(false);
   SetInteractableOf("ShopBtn", false);
   if (CashRegister) CashRegister->SetActive(false);

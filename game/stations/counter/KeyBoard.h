@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
 #include "game/toolkit/CashStation.h"
@@ -79,12 +80,17 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void PutSlipOnCounter(float x, float y);
   engine::Routine BarRemove();
   void HandlePress();
+  void AnswerPressTooEarly(engine::Vec2 world);
+  void AnswerRefusedKeys();
   // The form.
   void OpenForm();
   void FillOpenForm();
   engine::Routine AutoType();
   engine::Routine ProcessComplete();
   void ShowVerdict();
+  bool EntryMatchesField() const;
+  void GuideTyping();
+  void StopTypingGuide();
   void SetKeysInteractable(bool interactable);
   const std::vector<engine::GameObject*>& FieldsOf(int form) const;
   // The route after processing.
@@ -95,6 +101,9 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void ShowBoughtItems();
   bool TryBuy(int num);
   void PointAtWaitingSlip();
+
+  bool popupShown_ = false;           // the final popup covers the desk
+  engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
 };
 
 }  // namespace game

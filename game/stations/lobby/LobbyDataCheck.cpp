@@ -1,7 +1,5 @@
 #include "game/stations/lobby/LobbyDataCheck.h"
 
-#include <functional>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
@@ -9,27 +7,12 @@
 #include "game/shell/SceneRouting.h"
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/HighSchool.h"
+#include "game/toolkit/SceneData.h"
 
 namespace game {
 
 namespace {
-using Roots = std::vector<std::unique_ptr<engine::GameObject>>;
-
-void Visit(const Roots& objects, const std::function<void(const engine::GameObject&)>& visit) {
-  for (const auto& object : objects) {
-    visit(*object);
-    Visit(object->Children(), visit);
-  }
-}
-
-template <class C>
-std::vector<const C*> ComponentsIn(const Roots& roots) {
-  std::vector<const C*> found;
-  Visit(roots, [&found](const engine::GameObject& o) {
-    if (const C* c = o.GetComponent<C>()) found.push_back(c);
-  });
-  return found;
-}
+using Roots = SceneRoots;
 
 std::string TemplateProblem(const engine::GameObject* model) {
   if (!model) return "is empty";

@@ -9,6 +9,7 @@
 #include "engine/app/RunApp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MethodTable.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,19 @@ TEST_P(ButtonTest, ClicksOnlyWhenAPressOnItEndsOverIt) {
   for (size_t i = 1; i < path.size(); ++i) game.Move(Over(path[i]));
   game.Release();
   EXPECT_EQ(tally->clicks, GetParam().clicks);
+}
+
+// A press on a button that shows it cannot be pressed is told to the game (for a gentle answer),
+// never clicked; a pressable or a switched-off button tells nothing.
+TEST(RefusedPress, OnlyAButtonGreyedOutTellsOfAPress) {
+  RegisterEngineComponents();
+  Harness game{Harness::Setup{.draw = false}};
+  game.LoadSceneFile(std::filesystem::path(BUSY_TEST_FIXTURES) / "buttons.json");
+  std::vector<std::string> refused;
+  for (const char* name : {"Left", "Locked", "Off"})
+    game.Find(name)->GetComponent<Button>()->AddRefusedListener([&refused, name] { refused.push_back(name); });
+  for (const char* name : {"Left", "Locked", "Off"}) game.Tap(game.WorldBoundsOf(*game.Find(name))->Center());
+  EXPECT_EQ(refused, std::vector<std::string>{"Locked"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ButtonTest,

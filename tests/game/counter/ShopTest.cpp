@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/game/counter/CounterTest.h"
+
+namespace {
+
+using countertest::CounterTest;
+
+class ShopTest : public CounterTest {
+ protected:
+  int Price(int item) const { return std::stoi(Text("Amount" + std::to_string(item))); }
+  float Alpha(const std::string& decoration) const { return Sprite(decoration).tint.a; }
+  std::string CounterPicture() const { return Sprite("Counter").sprite->ResourcePath(); }
+  // The desk opened on a save folder with `coins` stored.
+  void OpenDeskWithCoins(const std::filesystem::path& folder, int coins) {
+    OpenDesk({{1, {1}}}, 1, {.dataDir = folder});
+    harness->Game().GetSettings().SetInt("coins", coins);
+    harness->LoadBuildIndex(game::BuildIndex::kCounter);
+    harness->Frames(1);
+  }
+  std::filesystem::path Folder(const std::string& name) const {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("busy-shop-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    return folder;
+  }
+};
+
+TEST_F(ShopTest, PricesFitTheCoinsOfTheFirstThirtyLevels) {
+  OpenDesk({{1, {1}}});
+  int all = 0;
+  for (int item = 1; item <= 4; ++item) all += Price(item);
+  // Playing levels 1 to 30 once each pays 1190 coins.
+  EXPECT_LE(all, 1190);
+  EXPECT_GT(Price(1), 0);
+}
+
+TEST_F(ShopTest, ExactlyThePriceBuysOneCoinShortDoesNotAndABuyLastsIntoLaterDesks) {
+  const std::filesystem::path folder = Folder("buy");
+  OpenDeskWithCoins(folder, 0);
+  const int lamp = Price(2);
+  const int counter = Price(4);
+  OpenDeskWithCoins(folder, lamp + counter - 1);
+  EXPECT_EQ(Alpha("Lamp"), 0);
+  EXPECT_EQ(CounterPicture(), "CounterScene/Counter");
+  harness->TapObject("ShopBtn");
+  TapButtonCalling("StorePurchase", 2);
+  EXPECT_EQ(Alpha("Lamp"), 1) << "shown at once";
+  EXPECT_FALSE(Object("Item2Btn").GetComponent<engine::Button>()->interactable);
+  EXPECT_EQ(Text("CoinsText"), std::to_string(counter - 1));
+  TapButtonCalling("StorePurchase", 4);
+  EXPECT_EQ(StoredCoins(), counter - 1) << "one coin short buys nothing";
+  EXPECT_EQ(CounterPicture(), "CounterScene/Counter");
+
+  // A later desk, in a new game on the same save.
+  OpenDesk({{1, {1}}}, 1, {.dataDir = folder});
+  harness->Game().GetSettings().SetInt("coins", counter);
+  harness->LoadBuildIndex(game::BuildIndex::kCounter);
+  harness->Frames(1);
+  EXPECT_EQ(Alpha("Lamp"), 1);
+  harness->TapObject("ShopBtn");
+  EXPECT_FALSE(Object("Item2Btn").GetComponent<engine::Button>()->interactable);
+  TapButtonCalling("StorePurchase", 4);
+  EXPECT_EQ(StoredCoins(), 0) << "exactly the price leaves nothing";
+  EXPECT_EQ(Text("LevelCoins"), "0");
+  EXPECT_EQ(CounterPicture(), "CounterScene/Counter 1");
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ShopTest, TheShopHoldsTheBarWhichGoesOnOnlyWithTheNextForm) {
+  OpenDesk({{1, {2, 2}}});
+  OpenForm();
+  harness->Seconds(1);
+  // Between the two forms the shop can be opened again.
+  UntilKeysEnabled();
+  TypeOnScreen(FieldToType());
+  PressEnter();
+  RunUntil([this] { return KeysEnabled() && Desk().FormCounter == 1; }, "second field");
+  TypeOnScreen(FieldToType());
+  PressEnter();
+  RunUntil([this] { return !Object("FormScene").ActiveSelf(); }, "processed");
+  HandBack();
+  ASSERT_TRUE(Interactable("ShopBtn"));
+  harness->TapObject("ShopBtn");
+  harness->Seconds(0.5f);
+  const float held = BarHeight();
+  harness->Seconds(2);
+  EXPECT_EQ(BarHeight(), held) << "the bar stands while the shop is open";
+  TapButtonCalling("CrossB");
+  EXPECT_TRUE(Desk().Slip) << "closing the shop re-arms the slip";
+  harness->Seconds(2);
+  EXPECT_EQ(BarHeight(), held) << "and stays until a form is opened";
+  harness->TapObject("FormSlip");
+  harness->Seconds(2);
+  EXPECT_LT(BarHeight(), held);
+}
+
+TEST_F(ShopTest, AShopOpenWhenTheCustomerArrivesKeepsTheSlipShutUntilItCloses) {
+  OpenDesk({{1, {1}}});
+  harness->TapObject("ShopBtn");
+  TapButtonCalling("CrossB");
+  EXPECT_FALSE(Desk().Slip) << "no slip to tap before the customer is at the counter";
+  harness->TapObject("ShopBtn");
+  harness->Seconds(4);
+  EXPECT_FALSE(Desk().Slip);
+  EXPECT_EQ(Sprite("Arrow").tint.a, 0);
+  TapButtonCalling("CrossB");
+  EXPECT_TRUE(Desk().Slip);
+  EXPECT_EQ(Sprite("Arrow").tint.a, 1);
+}
+
+}  // namespace
