@@ -16,6 +16,9 @@
 
 #include <sys/stat.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "tests/support/GameProcess.h"
 
 // The automation interface as outside checks see it: the real executable, run as a separate process.
@@ -328,6 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
                                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The strip that says progress is not being saved runs along the bottom of the screen.
+bool BottomEdgeIsRed(const fs::path& screenshot) {
+  SDL_Surface* loaded = IMG_Load(screenshot.c_str());
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const auto* pixel = static_cast<const uint8_t*>(rgba->pixels) + (rgba->h - 4) * rgba->pitch + 8 * 4;
+  const bool red = pixel[0] > 120 && pixel[1] < 60 && pixel[2] < 60;
+  SDL_FreeSurface(rgba);
+  return red;
+}
+
 // A game that keeps running while a script feeds it one line at a time.
 class RunningGame {
  public:
@@ -373,19 +388,21 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameSaveFolderNeverUndoesTheFirstOnesValu
   RunningGame first(dir_ / "data", dir_ / "first.txt");
   ASSERT_TRUE(first.Send("set-setting FirstA 1"));
 
-  Outcome second = RunGame(Showcase(), "set-setting Second 2\nsettings\n");
+  Outcome second = RunGame(Showcase(), "set-setting Second 2\nsettings\nscreenshot " + (dir_ / "second.png").string() + "\n");
   EXPECT_EQ(second.status, 2);
-  ASSERT_EQ(second.lines.size(), 2u);
+  ASSERT_EQ(second.lines.size(), 3u);
   EXPECT_THAT(json::parse(second.lines[0]).value("error", ""), HasSubstr("not stored"));
   EXPECT_THAT(second.errors, HasSubstr("another Busy Office is using the save folder"));
+  EXPECT_TRUE(BottomEdgeIsRed(dir_ / "second.png")) << "the player is told progress is not saved";
 
   ASSERT_TRUE(first.Send("set-setting FirstB 3"));
   EXPECT_EQ(first.Finish(), 0);
 
   // Once the first game has ended, the folder is free for the next one.
-  Outcome third = RunGame(Showcase(), "set-setting Second 2\nsettings\n");
+  Outcome third = RunGame(Showcase(), "set-setting Second 2\nsettings\nscreenshot " + (dir_ / "third.png").string() + "\n");
   EXPECT_EQ(third.status, 0) << third.errors;
-  ASSERT_EQ(third.lines.size(), 2u);
+  ASSERT_EQ(third.lines.size(), 3u);
+  EXPECT_FALSE(BottomEdgeIsRed(dir_ / "third.png"));
   EXPECT_EQ(json::parse(third.lines[1]), (json{{"settings", {{"FirstA", 1}, {"FirstB", 3}, {"Second", 2}}}}));
 }
 
