@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "engine/app/AutomationHooks.h"
@@ -126,8 +126,7 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       float seconds = Number(w, 1);
       if (seconds < 0 || seconds > kMostFrames * Runtime::kFixedStep) throw CommandError{"seconds out of range: " + w[1]};
       h.Seconds(seconds);
-    }
-    else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Coordinate(w, 1), Coordinate(w, 2)});
+    } else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Coordinate(w, 1), Coordinate(w, 2)});
     else if (c == "tap-object") {
       ExpectCount(w, 2, 2);
       if (!h.TapObject(w[1])) return {{"error", "not found"}, {"name", w[1]}};

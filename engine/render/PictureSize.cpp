@@ -14,7 +14,9 @@ namespace {
 // Art opens with its <svg> tag near the top; a tag that runs on further is not a picture of ours.
 constexpr size_t kLongestOpeningTag = 64 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::optional<PictureSize> Checked(double width, double height) {
   auto usable = [](double side) { return std::isfinite(side) && side >= 0.5 && side < kLargestPictureSide + 0.5; };

@@ -9,8 +9,12 @@ std::vector<int>& Stored() {
 }
 }  // namespace
 
-void SetRecoveryScenes(std::vector<int> buildIndices) { Stored() = std::move(buildIndices); }
+void SetRecoveryScenes(std::vector<int> buildIndices) {
+  Stored() = std::move(buildIndices);
+}
 
-const std::vector<int>& RecoveryScenes() { return Stored(); }
+const std::vector<int>& RecoveryScenes() {
+  return Stored();
+}
 
 }  // namespace engine

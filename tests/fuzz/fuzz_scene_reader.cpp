@@ -10,9 +10,9 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
-#include "engine/ui/Fonts.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Fonts.h"
 
 namespace {
 engine::Harness* game = nullptr;

@@ -12,8 +12,8 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
-#include "engine/ui/Fonts.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/ui/Fonts.h"
 
 namespace {
 engine::Harness* game = nullptr;

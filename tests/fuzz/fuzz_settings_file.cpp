@@ -17,7 +17,8 @@ std::filesystem::path folder;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::error_code ec;
-  std::filesystem::path shm = std::filesystem::exists("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+  std::filesystem::path shm =
+      std::filesystem::exists("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
   folder = shm / ("busyoffice-fuzz-settings-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return 0;
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = folder / "settings.txt";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::SettingsStore first(file, [](const std::string&) {});
   const auto kept = first.Entries();
   if (!first.SetInt("fuzz.written", 1)) std::abort();

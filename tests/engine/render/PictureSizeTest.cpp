@@ -16,7 +16,9 @@ struct SvgCase {
   std::optional<std::pair<int, int>> size;  // nothing: refused
 };
 
-void PrintTo(const SvgCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SvgCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SvgSizeTest : public testing::TestWithParam<SvgCase> {};
 
@@ -31,7 +33,9 @@ TEST_P(SvgSizeTest, ReadsTheDeclaredSizeOrRefusesTheDocument) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, SvgSizeTest,
     testing::Values(
-        SvgCase{"WidthAndHeight", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 8 8">)", {{64, 32}}},
+        SvgCase{"WidthAndHeight",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 8 8">)",
+                {{64, 32}}},
         SvgCase{"ViewBoxOnly", R"(<svg viewBox="0 0 120.4 80.6" stroke-width="3">)", {{120, 81}}},
         SvgCase{"UnitsAndBlanks", "<svg\n  width = ' 48px '\theight=\"24px\">", {{48, 24}}},
         SvgCase{"StrokeWidthIsNotWidth", R"(<svg stroke-width="5" viewBox="0 0 10 20">)", {{10, 20}}},
@@ -44,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         SvgCase{"Percentages", R"(<svg width="100%" height="100%">)", std::nullopt},
         SvgCase{"UnclosedTag", R"(<svg width="10" height="10")", std::nullopt},
         SvgCase{"HugeOpeningTag", "<svg " + std::string(1200000, 'a') + " width=\"5\" height=\"5\">", std::nullopt},
-        SvgCase{"NoSvgTag", "<svgx width=\"5\" height=\"5\">", std::nullopt},
-        SvgCase{"Empty", "", std::nullopt}),
+        SvgCase{"NoSvgTag", "<svgx width=\"5\" height=\"5\">", std::nullopt}, SvgCase{"Empty", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,16 +20,19 @@ using game::LoadingScreen;
 
 struct FailedLoad {
   const char* name;
-  int target;                // what the loading screen opens
-  const char* brokenScene;   // replaced in the build by a file that cannot be read; null: left out
+  int target;               // what the loading screen opens
+  const char* brokenScene;  // replaced in the build by a file that cannot be read; null: left out
   int landsOn;
 };
 
-void PrintTo(const FailedLoad& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailedLoad& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FailedLoadTest : public shelltest::ShellTest, public testing::WithParamInterface<FailedLoad> {
  protected:
-  FailedLoadTest() : scenes_(fs::temp_directory_path() / ("busyoffice-scenes-" + std::to_string(std::random_device()()))) {}
+  FailedLoadTest()
+      : scenes_(fs::temp_directory_path() / ("busyoffice-scenes-" + std::to_string(std::random_device()()))) {}
   ~FailedLoadTest() override {
     harness.reset();
     fs::remove_all(scenes_);
@@ -50,7 +53,8 @@ class FailedLoadTest : public shelltest::ShellTest, public testing::WithParamInt
 TEST_P(FailedLoadTest, LogsTheErrorAndEndsOnAPlayableScene) {
   BuildScenes(GetParam().brokenScene);
   harness.reset();  // one game at a time: the log goes to the newest
-  harness = std::make_unique<engine::Harness>(engine::Harness::Setup{.network = true, .draw = false, .scenesFolder = scenes_});
+  harness = std::make_unique<engine::Harness>(
+      engine::Harness::Setup{.network = true, .draw = false, .scenesFolder = scenes_});
   harness->Game().GetSettings().SetInt("PolicyOff", 100);  // past the privacy gate
   LoadingScreen::loadlevelindex = GetParam().target;
   harness->LoadBuildIndex(BuildIndex::kLoading);
@@ -60,9 +64,11 @@ TEST_P(FailedLoadTest, LogsTheErrorAndEndsOnAPlayableScene) {
   const std::string failed = GetParam().brokenScene ? (scenes_ / GetParam().brokenScene).string()
                                                     : "No scene with build index " + std::to_string(GetParam().target);
   const auto& log = harness->Game().GetLog().Lines();
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const engine::LogLine& l) {
-    return l.priority == engine::LogPriority::Error && l.text.find(failed) != std::string::npos;
-  })) << "no error naming " << failed;
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [&](const engine::LogLine& l) {
+                            return l.priority == engine::LogPriority::Error && l.text.find(failed) != std::string::npos;
+                          }))
+      << "no error naming " << failed;
 
   // Where it landed answers the player: the back key leads on (the level selection to the menu,
   // the menu to its exit question; Find sees active objects only).
