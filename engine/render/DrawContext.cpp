@@ -19,6 +19,13 @@ void ApplyColor(SDL_Texture* texture, Color c) {
 }
 }  // namespace
 
+// A picture many screens across (a scale run away at run time) shows nothing useful, and a
+// software renderer would allocate a buffer of its full size to turn it: it is left out.
+bool DrawContext::FitsOnScreen(float w, float h) const {
+  const float largest = 8 * std::max({view_.viewport.w, view_.viewport.h, 1.0f});
+  return w <= largest && h <= largest;
+}
+
 std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
@@ -37,7 +44,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
   bool mirrored = world.a * world.d - world.b * world.c < 0;
   float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
-  if (w < 0.5f || h < 0.5f) return;
+  if (w < 0.5f || h < 0.5f || !FitsOnScreen(w, h)) return;
   SDL_Texture* texture = textures_.Get(sprite, w);
   if (!texture) return;
   ApplyColor(texture, color);
@@ -67,7 +74,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
 }
 
 void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color) {
-  if (!texture || color.a <= 0) return;
+  if (!texture || color.a <= 0 || !FitsOnScreen(rect.w, rect.h)) return;
   ApplyColor(texture, color);
   SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
