@@ -33,7 +33,13 @@ SpriteHandle LoadSprite(std::string_view resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   auto file = GameAssetPaths().FindSprite(resourcePath);
-  if (!file) throw SceneError("missing sprite \"" + std::string(resourcePath) + "\" (no .svg or .png under sprites/)");
+  if (!file) {
+    // Quoted in full only when it is a plausible path; a run-away one would flood the log.
+    constexpr size_t kLongestQuoted = 200;
+    std::string shown(resourcePath.substr(0, kLongestQuoted));
+    if (resourcePath.size() > kLongestQuoted) shown += "...";
+    throw SceneError("missing sprite \"" + shown + "\" (no .svg or .png under sprites/)");
+  }
   std::optional<PictureSize> size = MeasurePicture(*file);
   if (!size)
     throw SceneError(file->string() + ": not a picture whose size can be read (or larger than " +

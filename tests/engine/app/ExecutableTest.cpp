@@ -187,6 +187,8 @@ std::string Nested(const std::string& open, const std::string& middle, const std
 const std::string kDeepChildren = R"({"objects": [)" + Nested(R"({"name": "A", "children": [)", "", "]}", 10000) + "]}";
 const std::string kDeepArray = R"({"objects": [{"name": "Desk", "components": [{"type": "SpriteRenderer", "size": )" +
                                Nested("[", "", "]", 100000) + "}]}]}";
+const std::string kLongSpritePath = R"({"objects": [{"name": "Desk", "components": [{"type": "SpriteRenderer", "sprite": ")" +
+                                    std::string(5000, 'x') + R"("}]}]})";
 const std::string kDeepObjects = R"({"objects": [)" + Nested(R"({"name": "A", "children": [)", "", "]}", 40) + "]}";
 const std::string kTooManyObjects = [] {
   std::string text = R"({"objects": [)";
@@ -232,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
                  {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
         BadScene{"TextTooLong", kLongText.c_str(), {"\"Sign\"", "Text.text", "longer than 10000"}},
+        BadScene{"SpritePathTooLongForTheSystem", kLongSpritePath.c_str(), {"\"Desk\"", "missing sprite"}},
         BadScene{"ZeroSizeCamera",
                  R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
                  {"Camera.orthographicSize"}},
