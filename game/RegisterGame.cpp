@@ -4,6 +4,7 @@
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
 #include "game/stations/atm/RegisterAtm.h"
+#include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
 #include "game/toolkit/RegisterToolkit.h"
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterLobby(registry);
   RegisterAtm(registry);
   RegisterCounter(registry);
+  RegisterCafeteria(registry);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
@@ -135,7 +136,23 @@ void Harness::Type(std::string_view text) {
   });
 }
 
-GameObject* Harness::Find(const std::string& name) const { return runtime_->GetScene().FindAny(name); }
+GameObject* Harness::Find(const std::string& path) const {
+  const Scene& scene = runtime_->GetScene();
+  auto firstActiveElseAny = [&](const GameObject* within, std::string_view name) {
+    GameObject* active = within ? Scene::FindBelow(*within, name, true) : scene.Find(name);
+    if (active) return active;
+    return within ? Scene::FindBelow(*within, name, false) : scene.FindAny(name);
+  };
+  GameObject* found = nullptr;
+  std::string_view rest = path;
+  for (size_t slash = 0; slash != std::string_view::npos;) {
+    slash = rest.find('/');
+    found = firstActiveElseAny(found, rest.substr(0, slash));
+    if (!found) return nullptr;
+    rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+  }
+  return found;
+}
 
 std::optional<Bounds> Harness::WorldBoundsOf(const GameObject& object) const {
   if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>()) return sprite->WorldBounds();
@@ -168,7 +185,13 @@ nlohmann::json Harness::Dump(const GameObject& o) const {
     out["sortingOrder"] = s->sortingOrder;
     out["size"] = ToJson(s->DrawnSize());
   }
-  if (std::optional<Bounds> b = WorldBoundsOf(o)) out["bounds"] = {{"min", ToJson(b->min)}, {"max", ToJson(b->max)}};
+  if (const Image* image = o.GetComponent<Image>()) {
+    out["sprite"] = image->sprite ? nlohmann::json(image->sprite->ResourcePath()) : nlohmann::json();
+    out["tint"] = ToJson(image->color);
+  }
+  std::optional<Bounds> bounds = WorldBoundsOf(o);
+  if (bounds) out["bounds"] = {{"min", ToJson(bounds->min)}, {"max", ToJson(bounds->max)}};
+  if (bounds && !out.contains("size")) out["size"] = ToJson(bounds->max - bounds->min);
   if (const Text* t = o.GetComponent<Text>()) {
     out["text"] = t->text;
     out["textColor"] = ToJson(t->color);

@@ -58,7 +58,9 @@ class Harness {
   // Characters typed on a physical keyboard, all in one frame.
   void Type(std::string_view text);
 
-  GameObject* Find(const std::string& name) const;
+  // As the game finds objects: the first active object of the name in hierarchy order, else the
+  // first inactive one. "A/B" is B found that way among the descendants of A.
+  GameObject* Find(const std::string& path) const;
   // Sprite or interface-rectangle bounds in world units; none for an object with neither.
   std::optional<Bounds> WorldBoundsOf(const GameObject& object) const;
   nlohmann::json Dump(const GameObject& object) const;

@@ -50,6 +50,10 @@ GameObject* Scene::Find(std::string_view name) const { return FindIn(roots_, nam
 
 GameObject* Scene::FindAny(std::string_view name) const { return FindIn(roots_, name, false); }
 
+GameObject* Scene::FindBelow(const GameObject& ancestor, std::string_view name, bool activeOnly) {
+  return FindIn(ancestor.Children(), name, activeOnly);
+}
+
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   for (const auto& child : object.children_) MarkDestroyed(*child);

@@ -28,6 +28,9 @@ class Scene {
   GameObject* Find(std::string_view name) const;
   // The first object of that name in hierarchy order, active or not.
   GameObject* FindAny(std::string_view name) const;
+  // The first object of that name among the descendants of `ancestor` in hierarchy order: only
+  // active ones (counted from the ancestor down) or any.
+  static GameObject* FindBelow(const GameObject& ancestor, std::string_view name, bool activeOnly);
   // Visits every object in hierarchy order; return false from `visit` to skip an object's children.
   void Walk(const std::function<bool(GameObject&)>& visit) const;
 

@@ -15,10 +15,11 @@ std::map<std::pair<int, bool>, TTF_Font*>& OpenFonts() {
   return fonts;
 }
 
+// The font among the game's data; when it is missing, where it was expected, for the error to name.
 std::string FontFile(bool bold) {
   const char* name = bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf";
   if (auto found = GameAssetPaths().FindFont(name)) return found->string();
-  return std::string("/usr/share/fonts/truetype/andika/") + name;
+  return (GameAssetPaths().Roots().front() / "fonts" / name).string();
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
-#include "tests/game/shell/MenuTest.h"
+#include "tests/e2e/PlaythroughBase.h"
 
 // An ATM level played from the level grid to its complete popup as a child plays it: taps on the
 // machines and the keypad, the card dragged into the reader, the receipt and the cash tapped.
@@ -16,28 +16,13 @@ namespace {
 
 using game::BuildIndex;
 
-constexpr int kPatience = 60 * 60;  // frames: far longer than any step of the level takes
-
-class AtmPlaythroughTest : public menutest::MenuTest {
+class AtmPlaythroughTest : public playthrough::PlaythroughBase {
  protected:
-  testing::AssertionResult RunUntil(const std::function<bool()>& condition, const std::string& what,
-                                    int limit = kPatience) {
-    for (int frame = 0; frame < limit; ++frame) {
-      if (condition()) return testing::AssertionSuccess();
-      harness->Frames(1);
-    }
-    return testing::AssertionFailure() << "never happened: " << what;
-  }
   std::string Words(const std::string& name) const { return Object(name).GetComponent<engine::Text>()->text; }
   bool Armed(const std::string& name) const { return Object(name).GetComponent<engine::Button>()->IsPressable(); }
   static bool AdShowing() {
     const sdk::HouseAds* ads = sdk::HouseAds::Current();
     return ads && ads->Stage().Showing() != nullptr;
-  }
-  void CloseInterstitial() {
-    ASSERT_TRUE(RunUntil([] { return sdk::HouseAds::Current()->Stage().CloseButtonVisible(); }, "the ad's close"));
-    engine::CameraView view = harness->Game().GetRenderer()->MainView();
-    harness->Tap(view.PixelToWorld(sdk::house_layout::CloseButtonOf(view).center));
   }
   // One customer: the machine, the card, the PIN from the slip and Enter, up to the services.
   void StartService(int machine) {

@@ -20,7 +20,7 @@
 #include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
 #include "tests/game/counter/DeskPlay.h"
-#include "tests/game/shell/MenuTest.h"
+#include "tests/e2e/PlaythroughBase.h"
 #include "tests/support/GameProcess.h"
 
 // Whole levels played as a child plays them: from a fresh data folder, through the real scenes,
@@ -35,11 +35,12 @@ using nlohmann::json;
 // The lobby's customer asks for three forms with this seed, so the press order can differ from the
 // order the buttons lit in.
 constexpr uint64_t kSeed = 6;
-constexpr int kPatience = 60 * 60;  // frames: far longer than any step of a level takes
 
-class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay {
+class PlaythroughTest : public playthrough::PlaythroughBase, public countertest::DeskPlay {
  protected:
   using MenuTest::Object;
+  using PlaythroughBase::kPatience;
+  using PlaythroughBase::RunUntil;
   engine::Harness& Played() const override { return *harness; }
 
   // A start of the game on this data folder, opening on the main menu.
@@ -47,24 +48,6 @@ class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay 
     NewProcess();
     harness->Game().GetRandom().Seed(kSeed);
     harness->LoadBuildIndex(BuildIndex::kMainMenu);
-  }
-
-  // Frames until the condition holds, at most `limit`.
-  testing::AssertionResult RunUntil(const std::function<bool()>& condition, const std::string& what,
-                                    int limit = kPatience) {
-    for (int frame = 0; frame < limit; ++frame) {
-      if (condition()) return testing::AssertionSuccess();
-      harness->Frames(1);
-    }
-    return testing::AssertionFailure() << "never happened: " << what;
-  }
-  // Frames until that scene has opened and run its first frame (the frame of the load draws it
-  // before its behaviours start).
-  testing::AssertionResult UntilScene(int buildIndex) {
-    testing::AssertionResult opened =
-        RunUntil([&] { return harness->BuildIndex() == buildIndex; }, "scene " + std::to_string(buildIndex));
-    harness->Frames(1);
-    return opened;
   }
 
   std::string Picture(const std::string& name) const {
@@ -79,22 +62,6 @@ class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay 
     for (int n = 1; n <= 10; ++n)
       if (Picture("Btn" + std::to_string(n)) == "HighSchool/BtnLit" + std::to_string(n)) lit.push_back(n);
     return lit;
-  }
-
-  static bool InterstitialOnScreen() {
-    const sdk::HouseFullScreenAd* ad = sdk::HouseAds::Current()->Stage().Showing();
-    return ad && ad->format == sdk::FullScreenFormat::Interstitial;
-  }
-  // Waits out the countdown and taps the ad's close button; the game stands still meanwhile.
-  void CloseInterstitial() {
-    const uint64_t heldAt = harness->FrameCount();
-    const int scene = harness->BuildIndex();
-    ASSERT_TRUE(RunUntil([] { return sdk::HouseAds::Current()->Stage().CloseButtonVisible(); }, "the close button"));
-    EXPECT_EQ(harness->FrameCount(), heldAt) << "the game waits behind the ad";
-    EXPECT_EQ(harness->BuildIndex(), scene);
-    engine::CameraView view = harness->Game().GetRenderer()->MainView();
-    harness->Tap(view.PixelToWorld(sdk::house_layout::CloseButtonOf(view).center));
-    EXPECT_FALSE(InterstitialOnScreen());
   }
 
   static json Globals() { return (*engine::FindAutomationReport("globals"))(); }
@@ -116,8 +83,14 @@ class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay 
       EXPECT_TRUE(RunUntil([&] { return harness->Find(seated) && Object(seated).Parent() == &Object("MyCustomers"); },
                            "seated"));
     }
+    TapNextBtnAtRest();
+    return forms;
+  }
+
+  // The lobby's NextBtn bounces into the corner; a press counts once it has come to rest there.
+  void TapNextBtnAtRest() {
     engine::Vec3 last = Object("NextBtn").transform.localPosition;
-    EXPECT_TRUE(RunUntil(
+    ASSERT_TRUE(RunUntil(
         [&] {
           const engine::Vec3 now = Object("NextBtn").transform.localPosition;
           const bool resting = now == last && std::abs(now.x - 7.27f) < 1e-4f && std::abs(now.y + 5.05f) < 1e-4f;
@@ -125,8 +98,7 @@ class PlaythroughTest : public menutest::MenuTest, public countertest::DeskPlay 
           return resting;
         },
         "NextBtn at rest in the corner"));
-    EXPECT_TRUE(harness->TapObject("NextBtn"));
-    return forms;
+    ASSERT_TRUE(harness->TapObject("NextBtn"));
   }
 
   // Every form of every customer at the desk, then the complete popup's buttons armed.
@@ -196,17 +168,7 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
   EXPECT_EQ(Object("StandChartr1").Parent(), &Object("MyCustomers"));
   EXPECT_FALSE(Shown("Char1")) << "the walking figure is put away";
 
-  // NextBtn bounces into the corner; a press counts once it has come to rest there.
-  engine::Vec3 last = Object("NextBtn").transform.localPosition;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        const engine::Vec3 now = Object("NextBtn").transform.localPosition;
-        const bool resting = now == last && std::abs(now.x - 7.27f) < 1e-4f && std::abs(now.y + 5.05f) < 1e-4f;
-        last = now;
-        return resting;
-      },
-      "NextBtn at rest in the corner"));
-  ASSERT_TRUE(harness->TapObject("NextBtn"));
+  ASSERT_NO_FATAL_FAILURE(TapNextBtnAtRest());
 
   // The loading screen towards the counter desk, with its interstitial.
   ASSERT_TRUE(UntilScene(BuildIndex::kLoading));

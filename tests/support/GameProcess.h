@@ -24,7 +24,12 @@ inline std::filesystem::path GameExecutable() {
 inline std::filesystem::path SceneCheckExecutable() { return GameExecutable().parent_path() / "tools" / "scenecheck"; }
 
 // For the shell: our temporary paths hold no quote of their own.
-inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) inside operator+ on a literal and a string.
+inline std::string Quoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted.append(path.string()).append("'");
+  return quoted;
+}
 
 struct ProcessOutput {
   int status = -1;                 // the exit status; -1 when it did not exit normally

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFile.h"
 #include "game/RegisterGame.h"
 #include "game/stations/atm/AtmDataCheck.h"
+#include "game/stations/cafeteria/CafeteriaDataCheck.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 #include "game/toolkit/DrawerCheck.h"
@@ -22,6 +23,7 @@ bool Check(const std::filesystem::path& file) {
     const game::SceneRoots roots = engine::ReadSceneFile(file);
     std::vector<std::string> problems = game::DrawerProblems(roots);
     for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
+    for (std::string& problem : game::CafeteriaDataProblems(roots)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
     if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
     return problems.empty();
@@ -44,15 +46,13 @@ int main(int argc, char** argv) {
   for (const auto& [name, file] : files) ok = Check(file) && ok;
   for (int i = 1; i < argc; ++i) ok = Check(argv[i]) && ok;
   const std::filesystem::path scenes = engine::GameAssetPaths().ScenesFolder();
-  for (const std::string& problem :
-       game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json")) {
-    std::cout << "FAIL  " << problem << "\n";
-    ok = false;
-  }
-  for (const std::string& problem : game::AtmDataProblems(scenes / "1-level-selection.json", scenes / "4-atm.json")) {
-    std::cout << "FAIL  " << problem << "\n";
-    ok = false;
-  }
+  // The stations whose playability depends on the level table as well as on their own scene.
+  std::vector<std::string> problems =
+      game::LobbyDataProblems(scenes / "1-level-selection.json", scenes / "2-lobby.json");
+  for (std::string& problem : game::AtmDataProblems(scenes / "1-level-selection.json", scenes / "4-atm.json"))
+    problems.push_back(std::move(problem));
+  for (const std::string& problem : problems) std::cout << "FAIL  " << problem << "\n";
+  ok = ok && problems.empty();
   std::cout << (ok ? "all scenes check out\n" : "some scenes are broken\n");
   return ok ? 0 : 1;
 }

@@ -14,7 +14,7 @@ bottom right. Its texts are on canvases, whose units are world units times 90.
 """
 import pathlib
 
-from make_level_selection import format_json
+from scene_parts import sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "4-atm.json"
 
@@ -28,21 +28,6 @@ SCREEN = (-4.75, 2.7)  # the middle of the machine's screen in the view
 KEY_COLUMNS = [2.4, 3.66, 4.92, 6.18]
 KEY_ROWS = [-0.4, -1.64, -2.88, -4.12]
 AMOUNTS = [20, 50, 100, 200]
-
-
-def sprite(name, picture, position, order, **extra):
-    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
-    renderer.update(extra.pop("renderer", {}))
-    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
-    entry.update(extra)
-    return entry
-
-
-def sound(name, clip, volume=1.0):
-    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
-    if volume != 1.0:
-        source["volume"] = volume
-    return {"name": name, "components": [source]}
 
 
 def text(name, world, size, words, font, colour, **extra):
@@ -217,8 +202,7 @@ def scene():
 
 
 def main():
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())
 
 
 if __name__ == "__main__":

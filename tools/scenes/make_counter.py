@@ -17,8 +17,9 @@ the cash drawer opens over the desk's front at (2.6, -3.55).
 import pathlib
 
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
-                              PAPER_W, SLIP_SCALE, field_layout, key_sprite, key_width, label_sprite, title_sprite)
-from make_level_selection import format_json
+                              PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
+                              title_sprite)
+from scene_parts import sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -37,31 +38,17 @@ TYPING_ORDER = {
     10: ["Date", "RollNumber", "StudentName", "Amount"],
 }
 PRICES = [100, 150, 200, 300]
+MARK_SCALE = 0.27  # the stamp mark's picture is drawn at almost four times its size on the slip
+# The desk upgrade is shown whole, so that it reads as a desk on a small card.
 SHOP_PICTURES = ["CounterScene/Pen holder", "CounterScene/Lamp", "CounterScene/Card Machine Back",
-                 "CounterScene/Counter 1"]
+                 "CounterScene/Shop/FineDesk"]
 
 # The open form fills the upper left of the overlay, the typing lines the upper right, and the
 # keyboard the lower half (canvas units, origin at the centre, y up).
-FORM_CENTRE = (15 + PAPER_W / 2 - 675, 448 + PAPER_H / 2 - 450)
+FORM_CENTRE = (15 + PAPER_W / 2 - 675, TRAY_TOP + 6 + PAPER_H / 2 - 450)
 LINES_X = round((760 + 1335) / 2 - 675)
-LETTER_LEFT, NUMPAD_LEFT, KEYS_BOTTOM = 20, 1014, 12
-
-
-def sprite(name, picture, position, order, **extra):
-    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
-    renderer.update(extra.pop("renderer", {}))
-    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
-    entry.update(extra)
-    return entry
-
-
-def sound(name, clip, volume=1.0, loop=False):
-    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
-    if loop:
-        source["loop"] = True
-    if volume != 1.0:
-        source["volume"] = volume
-    return {"name": name, "components": [source]}
+LETTER_LEFT, KEYS_BOTTOM = 42, 10
+NUMPAD_LEFT = LETTER_LEFT + key_width(9) + 30
 
 
 def ui(name, position, size, *components, anchor=None, children=None, active=None):
@@ -100,7 +87,6 @@ def camera():
 def room():
     return [
         sprite("Room", "CounterScene/Room", (0, 0), -10),
-        sprite("CounterSign", "CounterScene/Sign", (0, 4.25), -9),
         sprite("Bookcase", "CounterScene/Shelf", (-6.6, 1.05), 2),
         sprite("FilingCabinet", "CounterScene/Cabinet", (6.35, 1.1), 2),
     ]
@@ -125,22 +111,24 @@ def desk():
     counter = sprite("Counter", "CounterScene/Counter", (0, -2.475), 3)
     return [
         counter,
-        sprite("InkPad", "CounterScene/InkPad", (2.194, -2.36), 4),
+        sprite("PaperStack", "CounterScene/PaperStack", (-4.9, -3.55), 4),
+        sprite("Mug", "CounterScene/Mug", (6.45, -3.3), 4),
+        sprite("InkPad", "CounterScene/InkPad", (2.194, -2.56), 4),
         sprite("Stamp", "CounterScene/Stamp", (2.194, -1.932), 5),
         sprite("Pen holder", "CounterScene/Pen holder", (-4.1, -1.25), 6),
         sprite("Lamp", "CounterScene/Lamp", (5.3, -0.95), 6),
         sprite("Card Machine Back", "CounterScene/Card Machine Back", (3.75, -0.05), 6),
         # The customer's money waits out of sight in the tray at the left until it is handed over.
         sprite("Cash", "CounterScene/Cash", (-7.06, -0.86), 7),
-        sprite("CashTray", "CounterScene/CashTray", (-6.88, -0.8), 8),
+        sprite("CashTray", "CounterScene/CashTray", (-6.85, -0.82), 8),
         {"name": "NoteParent"},
     ]
 
 
 def form_slip():
     # The mark sits where the stamp's face lands; its scale undoes the slip's squash.
-    mark = sprite("Stmp", "CounterScene/StampMark", (-0.36, -1.26), 11, renderer={"tint": [1, 1, 1, 0]})
-    mark["scale"] = [round(SLIP_SCALE[1] / SLIP_SCALE[0], 4), 1, 1]
+    mark = sprite("Stmp", "CounterScene/StampMark", (-0.36, -1.76), 11, renderer={"tint": [1, 1, 1, 0]})
+    mark["scale"] = [round(MARK_SCALE / SLIP_SCALE[0], 4), round(MARK_SCALE / SLIP_SCALE[1], 4), 1]
     slip = sprite("FormSlip", "CounterScene/Enrty/FormPaper1", (-1.575, -0.281), 10, children=[mark])
     slip["scale"] = [SLIP_SCALE[0], SLIP_SCALE[1], 1]
     return slip
@@ -174,7 +162,7 @@ def form_panel(k):
     for place in field_layout(k):
         children.append(ui(f"{place['widget']}Label", (place["x"], place["label_y"]), (420, LABEL_H),
                            image(label_sprite(place["label"]), raycastTarget=False)))
-        children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 24, BOX_H), text(42)))
+        children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 12, BOX_H), text(42)))
     return ui(f"Form{k}", FORM_CENTRE, (PAPER_W, PAPER_H), image(f"CounterScene/Forms/Paper{k}"),
               children=children, active=False)
 
@@ -209,14 +197,14 @@ def keyboard():
 
 def form_scene():
     backdrop = ui("FormBackdrop", (0, 0), (1350, 900), image("CounterScene/Overlay/Backdrop"), children=[
-        ui("PromptBubble", (LINES_X, 355), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
-        ui("EntryBox", (LINES_X, 196), (575, 120), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
+        ui("PromptBubble", (LINES_X, 307), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
+        ui("EntryBox", (LINES_X, 162), (575, 100), image("CounterScene/Overlay/EntryBox", raycastTarget=False)),
     ])
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
-        ui("AutoTypeText", (LINES_X, 367), (520, 120), text(42)),
-        ui("KeyboardText", (LINES_X - 14, 196), (500, 96), text(62)),
-        ui("TextMassage", (LINES_X, 68), (575, 120), text(36, "#000000")),
+        ui("AutoTypeText", (LINES_X, 321), (530, 124), text(40)),
+        ui("KeyboardText", (LINES_X - 14, 162), (500, 84), text(60)),
+        ui("TextMassage", (LINES_X, 47), (575, 110), text(36, "#000000")),
     ]
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},
@@ -290,8 +278,7 @@ def scene():
 
 
 def main():
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())
 
 
 if __name__ == "__main__":

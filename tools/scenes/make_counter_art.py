@@ -20,9 +20,9 @@ TEXT_SPRITES = ROOT / "assets" / "text-sprites.json"
 PREFIX = "CounterScene/"
 
 # The slip lies on the desk squashed to (0.1380346, 0.2); its pictures are drawn stretched by the
-# inverse so that the slip looks right, 1.0 x 1.1 world units.
+# inverse so that the slip looks right, 1.5 x 1.6 world units, big enough for a small finger.
 SLIP_SCALE = (0.1380346, 0.2)
-SLIP_W, SLIP_H = 1.0, 1.1
+SLIP_W, SLIP_H = 1.5, 1.6
 SLIP_PX = (round(SLIP_W / SLIP_SCALE[0] * 100), round(SLIP_H / SLIP_SCALE[1] * 100))
 
 WOOD = "#E9AE73"
@@ -112,11 +112,12 @@ def room():
                       rect(x, y, 80, 90, 6, colour, 5) + stripe(f"M {x + 14} {y + 40} L {x + 66} {y + 40} "
                                                                 f"M {x + 14} {y + 58} L {x + 56} {y + 58}", "#ADB5C4", 6)
                       + disc(x + 40, y + 10, 8, RED, 4))
-    # a round clock high on the wall
-    body += disc(1330, 110, 62, "#FFFFFF", 10) + disc(1330, 110, 50, "none", extra=f'stroke="{RED}" stroke-width="7"')
+    # a round clock between the window and the board
+    cx, cy = 845, 230
+    body += disc(cx, cy, 48, "#FFFFFF", 9) + disc(cx, cy, 38, "none", extra=f'stroke="{RED}" stroke-width="6"')
     for i in range(12):
-        body += rect(1327, 66, 6, 12, 3, NAVY, extra=f'transform="rotate({i * 30} 1330 110)"')
-    body += stripe("M 1330 110 L 1330 76 M 1330 110 L 1356 122", NAVY, 8) + disc(1330, 110, 7, RED, 3)
+        body += rect(cx - 3, cy - 34, 6, 10, 3, NAVY, extra=f'transform="rotate({i * 30} {cx} {cy})"')
+    body += stripe(f"M {cx} {cy} L {cx} {cy - 26} M {cx} {cy} L {cx + 20} {cy + 9}", NAVY, 7) + disc(cx, cy, 6, RED, 3)
     write("Room", pixels(d, w, h, body))
 
 
@@ -210,51 +211,77 @@ def counter_fine():
 
 
 def ink_pad():
-    w, h = 140, 64
+    w, h = 170, 70
     body = rect(6, 10, w - 12, h - 16, 14, "#5C677D", 7)
     body += rect(18, 18, w - 36, h - 34, 8, "#D7263D") + rect(24, 21, 40, 6, 3, "#FFFFFF", extra='opacity="0.45"')
     write("InkPad", pixels("", w, h, body))
 
 
 def cash_tray():
-    """The tray at the desk's left edge that the customer's money is kept in."""
-    w, h = 180, 120
-    d = defs(gradient("box", "#FFB347", "#FF8C42", 30, 116))
-    body = shape("M 14 40 L 166 40 L 156 112 L 24 112 Z", "url(#box)", 8)
-    body += rect(8, 28, w - 16, 24, 10, "#FFC971", 8)
-    for x in (40, 70, 104, 136):  # notes peeping out of the tray
-        body += rect(x - 14, 6, 28, 30, 4, "#8BE38F" if x % 3 else "#FFE066", 4)
-    body += rect(8, 28, w - 16, 24, 10, "#FFC971", 8)
-    body += rect(60, 68, 60, 22, 11, NAVY, extra='opacity="0.25"')
+    """The tray at the desk's left edge that the customer's money is kept in, 2.0 x 1.65 units."""
+    w, h = 200, 165
+    d = defs(gradient("box", "#FFB347", "#FF8C42", 50, 160))
+    body = ""
+    for x, colour in ((46, "#8BE38F"), (84, "#FFE066"), (122, "#8BE38F"), (158, "#FF8FA3")):  # notes peeping out
+        body += rect(x - 18, 6, 36, 50, 5, colour, 5)
+    body += shape("M 14 56 L 186 56 L 174 158 L 26 158 Z", "url(#box)", 8)
+    body += rect(6, 44, w - 12, 28, 12, "#FFC971", 8)
+    body += rect(70, 100, 60, 24, 12, NAVY, extra='opacity="0.25"')
     write("CashTray", pixels(d, w, h, body))
 
 
 # ---------------------------------------------------------------------------------------------
 # Things on the desk
 
+def paper_stack():
+    """A pile of blank forms waiting at the desk's front left, with a clip on top."""
+    w, h = 190, 130
+    body = ""
+    for i, (dx, colour) in enumerate(((6, "#E9ECEF"), (0, "#FFFFFF"), (8, "#FFF3C4"), (2, "#FFFFFF"))):
+        y = 78 - i * 16
+        body += shape(f"M {18 + dx} {y} L {168 + dx} {y - 6} L {176 + dx} {y + 40} L {24 + dx} {y + 46} Z", colour, 6)
+    body += stripe("M 50 40 L 140 36 M 52 54 L 118 51", "#ADB5C4", 6)
+    body += rect(120, 14, 30, 44, 10, "none", extra=f'stroke="{BLUE}" stroke-width="7"')
+    write("PaperStack", pixels("", w, h, body))
+
+
+def mug():
+    """The clerk's cocoa mug, with a heart on it."""
+    w, h = 120, 120
+    d = defs(gradient("cup", "#FF8FA3", "#EF476F", 30, 112))
+    body = stripe("M 48 10 Q 38 22 48 32 M 68 8 Q 58 20 68 30", "#FFFFFF", 6, 'opacity="0.9"')
+    body += shape("M 84 54 Q 112 54 110 76 Q 108 96 82 94", "none", 9)
+    body += shape("M 84 54 Q 112 54 110 76 Q 108 96 82 94", "none", 0, f'stroke="#EF476F" stroke-width="4"')
+    body += shape("M 16 38 L 90 38 L 84 106 Q 82 114 72 114 L 34 114 Q 24 114 22 106 Z", "url(#cup)", 7)
+    body += oval(53, 38, 37, 8, "#8A5530", 6)
+    body += shape("M 53 92 C 32 80 34 62 45 62 C 50 62 53 66 53 69 C 53 66 56 62 61 62 C 72 62 74 80 53 92 Z",
+                  "#FFFFFF", 0)
+    write("Mug", pixels(d, w, h, body))
+
+
 def stamp():
-    """The rubber stamp standing on its face; 1.0 x 1.1 units, centred."""
-    w, h = 100, 110
-    d = defs(gradient("knob", "#FF8C61", "#E4572E", 4, 46), gradient("base", "#8D99AE", "#5C677D", 60, 92))
-    body = oval(50, 28, 30, 24, "url(#knob)", 6)
-    body += oval(42, 18, 10, 6, "#FFFFFF", extra='opacity="0.6"')
-    body += rect(40, 46, 20, 22, 6, "#C7431F", 6)
-    body += rect(12, 64, 76, 28, 10, "url(#base)", 6)
-    body += rect(18, 90, 64, 14, 4, "#D7263D", 6)
-    body += rect(20, 70, 30, 6, 3, "#FFFFFF", extra='opacity="0.45"')
+    """The rubber stamp standing on its face; 1.4 x 1.5 units, centred, so it is easy to grab."""
+    w, h = 140, 150
+    d = defs(gradient("knob", "#FF8C61", "#E4572E", 6, 70), gradient("base", "#8D99AE", "#5C677D", 88, 128))
+    body = oval(70, 40, 44, 34, "url(#knob)", 7)
+    body += oval(56, 26, 14, 8, "#FFFFFF", extra='opacity="0.6"')
+    body += rect(54, 68, 32, 28, 8, "#C7431F", 7)
+    body += rect(14, 90, 112, 38, 14, "url(#base)", 7)
+    body += rect(24, 124, 92, 20, 5, "#D7263D", 7)
+    body += rect(26, 98, 44, 8, 4, "#FFFFFF", extra='opacity="0.45"')
     write("Stamp", pixels(d, w, h, body))
 
 
 def stamp_mark():
-    """The red mark the stamp leaves: a ring of stars round a big tick. Drawn at its shown shape
-    (the scene gives it the scale that undoes the slip's squash)."""
+    """The red mark the stamp leaves: a ring of stars round a big tick, in fresh ink. Drawn at its
+    shown shape (the scene gives it the scale that undoes the slip's squash)."""
     w, h = 300, 220
     ink = "#E5383B"
-    body = rect(12, 12, w - 24, h - 24, 40, "none", extra=f'stroke="{ink}" stroke-width="14" opacity="0.9"')
-    body += rect(32, 32, w - 64, h - 64, 26, "none", extra=f'stroke="{ink}" stroke-width="5" opacity="0.8"')
-    body += stripe("M 92 112 L 136 156 L 214 72", ink, 26, 'stroke-linejoin="round" opacity="0.92"')
-    for x, y in ((58, 60), (242, 60), (58, 162), (242, 162)):
-        body += star(x, y, 13, ink, 'opacity="0.85"')
+    body = rect(12, 12, w - 24, h - 24, 40, ink, extra=f'fill-opacity="0.14" stroke="{ink}" stroke-width="18"')
+    body += rect(36, 36, w - 72, h - 72, 24, "none", extra=f'stroke="{ink}" stroke-width="7"')
+    body += stripe("M 92 112 L 136 156 L 214 72", ink, 34, 'stroke-linejoin="round"')
+    for x, y in ((62, 62), (238, 62), (62, 158), (238, 158)):
+        body += star(x, y, 15, ink)
     write("StampMark", pixels("", w, h, body))
 
 
@@ -269,13 +296,15 @@ def star(cx, cy, r, fill, extra=""):
 
 
 def cash_bundle():
-    w, h = 140, 90
+    """The customer's money: a fat stack of notes with a paper band, 1.6 x 1.4 units."""
+    w, h = 160, 140
     body = ""
-    for i, (dx, colour) in enumerate(((10, "#57B86B"), (4, "#6BCB77"), (0, "#8BE38F"))):
-        body += rect(8 + dx, 14 + i * 8 - dx, 118, 56, 10, colour, 6)
-    body += disc(70, 52, 16, "#FFFFFF", 4, 'opacity="0.85"')
-    body += rect(56, 20, 28, 64, 6, YELLOW, 5)
-    body += rect(61, 24, 8, 56, 4, "#FFFFFF", extra='opacity="0.5"')
+    for i, colour in enumerate(("#3FA34D", "#57B86B", "#6BCB77", "#8BE38F")):
+        dx = (i % 2) * 8 - 4
+        body += rect(10 + dx, 60 - i * 14, 136, 70, 12, colour, 6)
+    body += disc(78, 53, 20, "#FFFFFF", 5, 'opacity="0.85"') + star(78, 53, 11, "#3FA34D")
+    body += rect(60, 10, 36, 122, 8, YELLOW, 6)
+    body += rect(66, 16, 10, 110, 5, "#FFFFFF", extra='opacity="0.5"')
     write("Cash", pixels("", w, h, body))
 
 
@@ -336,14 +365,6 @@ def bar_fill():
     d = defs(gradient("fill", "#8BE38F", "#3FA34D", 0, 0, 0, 20))
     body = rect(0, 0, w, h, 6, "url(#fill)") + rect(4, 2, 5, h - 4, 2.5, "#FFFFFF", extra='opacity="0.5"')
     write("BarFill", pixels(d, w, h, body))
-
-
-def sign_board():
-    w, h = 460, 120
-    body = rect(6, 14, w - 12, h - 20, 26, shade(PURPLE, 0.7))
-    body += rect(6, 6, w - 12, h - 20, 26, PURPLE, 8)
-    body += rect(34, 18, w - 68, 12, 6, "#FFFFFF", extra='opacity="0.45"')
-    write("SignBoard", pixels("", w, h, body))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -426,41 +447,46 @@ def row(*fields):
 
 
 FORMS = {
-    1: dict(title="Report Card", paper="#FFFDF5", head="#3A86FF", edge="#3A86FF", icon=icon_report, rows=[
-        row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True), ("Result", "Result", True))]),
-    2: dict(title="Library Card", paper="#FFF3C4", head="#FF9F1C", edge="#E07A2F", icon=icon_library, rows=[
-        row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True))]),
-    3: dict(title="Birth Certificate", paper="#F1FFF3", head="#2EC4B6", edge="#2EC4B6", icon=icon_birth, rows=[
-        row(("StudentName", "Student Name", True), ("FatherName", "Father's Name", True)),
-        row(("DateOfBirth", "Date of Birth", True), ("Gender", "Gender", False))]),
-    4: dict(title="Exam Form", paper="#FFFFFF", head="#FF6B6B", edge="#FF6B6B", icon=icon_exam, lined=True, rows=[
-        row(("Date", "Date", True), ("RollNumber", "Roll Number", True)), row(("StudentName", "Student Name", True))]),
-    5: dict(title="School Fine Slip", paper="#FFF0F3", head="#EF476F", edge="#EF476F", icon=icon_fine, rows=[
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
-        row(("CurrentFine", "Current Fine", True), ("PreviousFine", "Previous Fine", True)),
-        row(("TotalFine", "Total Fine", True))]),
-    6: dict(title="Character Certificate", paper="#FFF8E7", head="#B5838D", edge="#D4A017", icon=icon_character,
-            rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
-                  row(("StudentName", "Student Name", True))]),
-    7: dict(title="Bank Transfer", paper="#EEF7FF", head="#277DA1", edge="#277DA1", icon=icon_bank, rows=[
-        row(("BeneficiaryName", "Beneficiary Name", True), ("AccountNumber", "Account Number", True)),
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
-    8: dict(title="Loan Form", paper="#EFFFF6", head="#3FA34D", edge="#3FA34D", icon=icon_loan, rows=[
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
-        row(("LoanAmount", "Loan Amount", True))]),
-    9: dict(title="Leaving Certificate", paper="#F6F0FF", head="#7B2CBF", edge="#9B5DE5", icon=icon_leaving, rows=[
-        row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
-        row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
-    10: dict(title="Scholarship Award", paper="#FFFBEA", head="#F3722C", edge="#F4A300", icon=icon_scholarship, rows=[
-        row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
-        row(("StudentName", "Student Name", True), ("Amount", "Amount", True))]),
+    1: dict(title="Report Card", style="report", paper="#FFFDF5", head="#3A86FF", edge="#3A86FF", icon=icon_report,
+            rows=[row(("StudentName", "Student Name", True)),
+                  row(("RollNumber", "Roll Number", True), ("Result", "Result", True))]),
+    2: dict(title="Library Card", style="card", paper="#FFF3C4", head="#FF9F1C", edge="#E07A2F", icon=icon_library,
+            area=(-120, 345), rows=[row(("StudentName", "Student Name", True)), row(("RollNumber", "Roll Number", True))]),
+    3: dict(title="Birth Certificate", style="certificate", paper="#F1FFF3", head="#2EC4B6", edge="#2EC4B6",
+            icon=icon_birth, rows=[row(("StudentName", "Student Name", True), ("FatherName", "Father's Name", True)),
+                                   row(("DateOfBirth", "Date of Birth", True), ("Gender", "Gender", False))]),
+    4: dict(title="Exam Form", style="notebook", paper="#FFFFFF", head="#FF6B6B", edge="#FF6B6B", icon=icon_exam,
+            area=(-300, 345), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                    row(("StudentName", "Student Name", True))]),
+    5: dict(title="School Fine Slip", style="ticket", paper="#FFF0F3", head="#EF476F", edge="#EF476F", icon=icon_fine,
+            rows=[row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
+                  row(("CurrentFine", "Current Fine", True), ("PreviousFine", "Previous Fine", True)),
+                  row(("TotalFine", "Total Fine", True))]),
+    6: dict(title="Character Certificate", style="scroll", paper="#FFF3D6", head="#B5651D", edge="#D4A017",
+            icon=icon_character, area=(-310, 310), rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                                        row(("StudentName", "Student Name", True))]),
+    7: dict(title="Bank Transfer", style="cheque", paper="#EEF7FF", head="#277DA1", edge="#277DA1", icon=icon_bank,
+            rows=[row(("BeneficiaryName", "Beneficiary Name", True), ("AccountNumber", "Account Number", True)),
+                  row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
+    8: dict(title="Loan Form", style="coins", paper="#EFFFF6", head="#3FA34D", edge="#3FA34D", icon=icon_loan,
+            rows=[row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True)),
+                  row(("LoanAmount", "Loan Amount", True))]),
+    9: dict(title="Leaving Certificate", style="laurel", paper="#F6F0FF", head="#7B2CBF", edge="#9B5DE5",
+            icon=icon_leaving, area=(-320, 320), rows=[row(("StartDate", "Start Date", True), ("EndDate", "End Date", True)),
+                                     row(("StudentName", "Student Name", True), ("RollNumber", "Roll Number", True))]),
+    10: dict(title="Scholarship Award", style="award", paper="#FFFBEA", head="#F3722C", edge="#F4A300",
+             icon=icon_scholarship, rows=[row(("Date", "Date", True), ("RollNumber", "Roll Number", True)),
+                                          row(("StudentName", "Student Name", True), ("Amount", "Amount", True))]),
 }
 
 # The open form, in reference pixels of the 1350 x 900 canvas.
-PAPER_W, PAPER_H = 730, 444
-HEADER_H = 76
-BOX_H = 62
-LABEL_H = 46
+PAPER_W, PAPER_H = 730, 406
+HEADER_H = 70
+BOX_H = 58
+LABEL_H = 40
+# The keyboard's tray fills the canvas up to here; above it the form and the typing lines, kept
+# below the banner advertisement that runs along the top edge.
+TRAY_TOP = 430
 
 
 def label_sprite(text):
@@ -474,66 +500,236 @@ def title_sprite(k):
 def field_layout(k):
     """Where each field of form k sits on its paper, from the paper's centre (y up): the box centre
     and width, and the label centre above it."""
-    rows = FORMS[k]["rows"]
-    top, bottom = PAPER_H / 2 - HEADER_H - 10, -PAPER_H / 2 + 14
+    f = FORMS[k]
+    rows = f["rows"]
+    left, right = f.get("area", (-345, 345))
+    top, bottom = PAPER_H / 2 - HEADER_H - 10, -PAPER_H / 2 + 18
     step = (top - bottom) / len(rows)
     placed = []
     for i, fields in enumerate(rows):
         block_top = top - i * step
         box_y = block_top - step / 2 - LABEL_H / 2 + 6
         label_y = box_y + BOX_H / 2 + LABEL_H / 2 + 2
-        width = 310 if len(fields) == 2 else 400
-        xs = [-172, 172] if len(fields) == 2 else [0]
+        middle, span = (left + right) / 2, right - left
+        if len(fields) == 2:
+            width = min(310, span / 2 - 30)
+            xs = [middle - span / 4, middle + span / 4]
+        else:
+            width = min(420, span - 60)
+            xs = [middle]
         for (widget, label, typed), x in zip(fields, xs):
-            placed.append(dict(widget=widget, label=label, typed=typed, x=x, box_y=round(box_y), width=width,
-                               label_y=round(label_y)))
+            placed.append(dict(widget=widget, label=label, typed=typed, x=round(x), box_y=round(box_y),
+                               width=round(width), label_y=round(label_y)))
     return placed
+
+
+# Each kind of paper draws its own sheet and heading; the boxes go on top.
+
+def band_heading(f, w):
+    return (shape(f"M 5 {HEADER_H} L 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {HEADER_H} Z",
+                  f["head"], 8) + rect(30, 14, w - 120, 10, 5, "#FFFFFF", extra='opacity="0.35"'))
+
+
+def ribbon_heading(f, w, y=12):
+    dark = shade(f["head"], 0.7)
+    mid = w / 2
+    body = shape(f"M {mid - 330} {y + 12} L {mid - 290} {y + 12} L {mid - 290} {y + 66} L {mid - 330} {y + 66} "
+                 f"L {mid - 312} {y + 39} Z", dark, 6)
+    body += shape(f"M {mid + 330} {y + 12} L {mid + 290} {y + 12} L {mid + 290} {y + 66} L {mid + 330} {y + 66} "
+                  f"L {mid + 312} {y + 39} Z", dark, 6)
+    body += rect(mid - 300, y, 600, 64, 14, f["head"], 7)
+    return body + rect(mid - 280, y + 8, 400, 8, 4, "#FFFFFF", extra='opacity="0.35"')
+
+
+def sheet(f, w, h, r=26):
+    return (rect(8, 14, w - 12, h - 18, r, shade(f["edge"], 0.6), extra='opacity="0.35"') +
+            rect(5, 5, w - 12, h - 14, r, f["paper"], 8))
+
+
+def row_gap_y(k, h):
+    """The picture's y halfway between form k's first row of boxes and the labels of its second."""
+    first, second = field_layout(k)[0], field_layout(k)[-1]
+    return h / 2 - (first["box_y"] - BOX_H / 2 + second["label_y"] + LABEL_H / 2) / 2
+
+
+def paper_report(f, w, h):
+    body = sheet(f, w, h)
+    for y in range(HEADER_H + 30, h - 20, 34):  # the grade table's ruling
+        body += stripe(f"M 24 {y} L {w - 30} {y}", "#DCE8FF", 3)
+    body += band_heading(f, w)
+    for i, x in enumerate((w - 150, w - 104, w - 58)):  # gold stars earned, between the rows
+        y = row_gap_y(1, h)
+        body += star(x, y, 20, YELLOW, f'stroke="{NAVY}" stroke-width="4" transform="rotate({i * 8 - 8} {x} {y})"')
+    return body
+
+
+def paper_card(f, w, h):
+    body = sheet(f, w, h, 40)
+    body += band_heading(f, w)
+    body += rect(w / 2 - 40, HEADER_H + 10, 80, 16, 8, "#FFFFFF", 5)  # the punched slot for a clip
+    # the photo of the card's holder, and a bar code
+    body += rect(36, 106, 190, 210, 18, "#CDEEFF", 6)
+    body += disc(131, 178, 44, "#F6CBA7", 5) + shape("M 66 312 Q 70 244 131 240 Q 192 244 196 312 Z", "#3A86FF", 5)
+    body += disc(115, 172, 6, NAVY) + disc(147, 172, 6, NAVY) + stripe("M 114 196 Q 131 210 148 196", NAVY, 5)
+    body += shape("M 88 162 Q 92 122 131 124 Q 170 122 174 162 Q 150 142 131 146 Q 110 142 88 162 Z", "#7A5238", 5)
+    for i, bw in enumerate((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)):
+        body += rect(36 + sum((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)[:i]) + i * 5, h - 72, bw, 36, 0, NAVY)
+    return body
+
+
+def paper_certificate(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(20, 20, w - 42, h - 44, 16, "none", extra=f'stroke="{f["edge"]}" stroke-width="8"')
+    body += rect(34, 34, w - 70, h - 72, 10, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"')
+    for x, y in ((28, 28), (w - 34, 28), (28, h - 38), (w - 34, h - 38)):
+        body += disc(x, y, 16, "#FFD23F", 5)
+    return body + ribbon_heading(f, w)
+
+
+def paper_notebook(f, w, h):
+    body = sheet(f, w, h, 14)
+    for y in range(HEADER_H + 36, h - 16, 34):
+        body += stripe(f"M 18 {y} L {w - 24} {y}", "#BDE0FE", 3)
+    body += stripe(f"M 86 {HEADER_H} L 86 {h - 12}", "#FFADAD", 4)
+    body += band_heading(f, w)
+    for y in range(HEADER_H + 40, h - 30, 64):  # holes punched for a ring binder
+        body += disc(44, y, 14, "#FBD9A0", 5)
+    return body
+
+
+def paper_ticket(f, w, h):
+    teeth = " ".join(f"L {x + 15} {h - 6} L {x + 30} {h - 22}" for x in range(5, w - 30, 30))
+    body = shape(f"M 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {h - 22} L 5 {h - 22} Z",
+                 f["paper"], 8)
+    body += shape(f"M 5 {h - 22} {teeth} L {w - 7} {h - 22} Z", f["paper"], 6)
+    body += band_heading(f, w)
+    for i in range(0, w, 44):  # warning stripes under the heading
+        body += shape(f"M {i + 10} {HEADER_H + 14} L {i + 32} {HEADER_H + 14} L {i + 20} {HEADER_H + 4} "
+                      f"L {i - 2} {HEADER_H + 4} Z", "#FFD23F")
+    body += disc(5, h / 2, 18, "#FBD9A0", 6) + disc(w - 7, h / 2, 18, "#FBD9A0", 6)  # the ticket's notches
+    return body
+
+
+def paper_scroll(f, w, h):
+    body = rect(40, 10, w - 80, h - 20, 6, f["paper"], 8)
+    for x in (26, w - 26):  # the rolled ends
+        body += rect(x - 22, 4, 44, h - 8, 22, "#F2C68C", 8) + rect(x - 8, 14, 8, h - 28, 4, "#FFFFFF", extra='opacity="0.4"')
+    body += rect(60, 24, w - 120, h - 48, 8, "none", extra=f'stroke="{f["edge"]}" stroke-width="5" stroke-dasharray="4 10"')
+    body += ribbon_heading(f, w, 14)
+    body += shape(f"M {w - 96} {h - 92} L {w - 114} {h - 30} L {w - 96} {h - 44} L {w - 84} {h - 24} L {w - 86} {h - 90} Z",
+                  RED, 5) + disc(w - 96, h - 96, 30, "#FFD23F", 5) + star(w - 96, h - 96, 18, ORANGE)
+    return body
+
+
+def paper_cheque(f, w, h):
+    body = sheet(f, w, h, 18)
+    for y in range(HEADER_H + 30, h - 30, 50):  # the wavy pattern of a bank's paper
+        body += stripe(f"M 14 {y} Q 60 {y - 16} 110 {y} T 210 {y} T 310 {y} T 410 {y} T 510 {y} T 610 {y} T {w - 14} {y}",
+                       "#CFE8FF", 5)
+    body += band_heading(f, w)
+    y = h / 2 - field_layout(7)[0]["box_y"]  # money goes from one box to the other
+    body += shape(f"M {w / 2 - 18} {y - 14} L {w / 2 + 6} {y - 14} L {w / 2 + 6} {y - 28} L {w / 2 + 28} {y} "
+                  f"L {w / 2 + 6} {y + 28} L {w / 2 + 6} {y + 14} L {w / 2 - 18} {y + 14} Z", GREEN, 5)
+    return body
+
+
+def paper_coins(f, w, h):
+    body = sheet(f, w, h)
+    body += band_heading(f, w)
+    for x in (90, w - 96):  # piles of coins either side of the loan's box
+        for i in range(4):
+            body += oval(x + (i % 2) * 6, h - 40 - i * 16, 34, 13, "#FFD23F", 5)
+        body += star(x + 6, h - 88, 8, "#FFF3B0")
+    return body
+
+
+def paper_laurel(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(18, 18, w - 40, h - 40, 18, "none", extra=f'stroke="{f["edge"]}" stroke-width="5"')
+    for side in (-1, 1):  # laurel sprigs in the lower corners
+        cx = w / 2 + side * (w / 2 - 44)
+        for i in range(5):
+            y = h - 40 - i * 26
+            body += oval(cx + side * (i % 2) * 14, y, 16, 9, GREEN, 4, f'transform="rotate({side * -35} {cx} {y})"')
+    return body + ribbon_heading(f, w)
+
+
+def paper_award(f, w, h):
+    body = sheet(f, w, h)
+    body += rect(16, 16, w - 38, h - 38, 20, "none", extra=f'stroke="{f["edge"]}" stroke-width="10"')
+    body += rect(30, 30, w - 66, h - 66, 12, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"')
+    for i, (x, y) in enumerate(((60, 120), (w / 2 - 8, h - 44), (w - 60, 130), (w / 2 + 10, h - 62), (w / 2, 250),
+                                (50, 260), (w - 48, 262))):  # confetti, clear of the boxes
+        colour = (RED, BLUE, GREEN, PURPLE, ORANGE, "#FF8FA3", BLUE)[i]
+        body += rect(x - 6, y - 6, 12, 12, 3, colour, extra=f'transform="rotate({i * 25} {x} {y})"')
+    return body + ribbon_heading(f, w)
+
+
+PAPERS = {"report": paper_report, "card": paper_card, "certificate": paper_certificate, "notebook": paper_notebook,
+          "ticket": paper_ticket, "scroll": paper_scroll, "cheque": paper_cheque, "coins": paper_coins,
+          "laurel": paper_laurel, "award": paper_award}
 
 
 def paper(k):
     f = FORMS[k]
     w, h = PAPER_W, PAPER_H
-    body = rect(8, 14, w - 12, h - 18, 26, shade(f["edge"], 0.6), extra='opacity="0.35"')  # shadow
-    body += rect(5, 5, w - 12, h - 14, 26, f["paper"], 8)
-    if f.get("lined"):
-        for y in range(HEADER_H + 40, h - 20, 36):
-            body += stripe(f"M 30 {y} L {w - 36} {y}", "#BDE0FE", 3)
-        body += stripe(f"M 70 {HEADER_H + 10} L 70 {h - 16}", "#FFADAD", 3)
-    body += rect(20, 20, w - 42, h - 44, 18, "none", extra=f'stroke="{f["edge"]}" stroke-width="4" stroke-dasharray="14 8"')
-    body += shape(f"M 5 {HEADER_H} L 5 31 Q 5 5 31 5 L {w - 33} 5 Q {w - 7} 5 {w - 7} 31 L {w - 7} {HEADER_H} Z", f["head"], 8)
-    body += rect(30, 14, w - 120, 10, 5, "#FFFFFF", extra='opacity="0.35"')
-    body += icon(f["icon"], 52, 42, 64) + icon(f["icon"], w - 56, 42, 64)
-    if k in (3, 6, 9):  # certificates carry a seal
-        body += star(w - 64, h - 64, 40, "#FFD23F", f'stroke="{NAVY}" stroke-width="5"') + disc(w - 64, h - 64, 18, f["edge"], 4)
+    body = PAPERS[f["style"]](f, w, h)
+    if f["style"] not in ("scroll",):
+        body += icon(f["icon"], 54, 42, 62) + icon(f["icon"], w - 58, 42, 62)
     for place in field_layout(k):  # the boxes: typed fields glow yellow, the rest are plain
         x = w / 2 + place["x"] - place["width"] / 2
         y = h / 2 - place["box_y"] - BOX_H / 2
         if place["typed"]:
-            body += rect(x, y, place["width"], BOX_H, 16, "#FFF3B0", 6, f'stroke-dasharray="0"')
+            body += rect(x, y, place["width"], BOX_H, 16, "#FFF3B0", 6)
             body += rect(x + 6, y + 6, place["width"] - 12, BOX_H - 12, 11, "none",
                          extra=f'stroke="{ORANGE}" stroke-width="4" stroke-dasharray="12 8"')
         else:
-            body += rect(x, y, place["width"], BOX_H, 16, "#FFFFFF", 5, 'opacity="0.95"')
+            body += rect(x, y, place["width"], BOX_H, 16, "#FFFFFF", 5)
     write(f"Forms/Paper{k}", pixels("", w, h, body))
 
 
+def slip_touch(f):
+    """The one thing that tells the slips apart at a glance, in the slip's 96 x 106 drawing."""
+    style = f["style"]
+    if style == "card":
+        return rect(10, 40, 26, 32, 4, "#CDEEFF", 3) + disc(23, 52, 6, "#F6CBA7", 2)
+    if style == "notebook":
+        return "".join(disc(10, y, 3.5, "#FBD9A0", 2) for y in (44, 64, 84))
+    if style == "ticket":
+        return shape("M 4 92 " + " ".join(f"L {x + 4} 102 L {x + 8} 92" for x in range(4, 88, 8)) + " L 92 92 Z",
+                     f["paper"], 3)
+    if style == "scroll":
+        return rect(1, 4, 10, 98, 5, "#F2C68C", 3) + rect(85, 4, 10, 98, 5, "#F2C68C", 3)
+    if style in ("certificate", "laurel", "award"):
+        return (rect(9, 33, 78, 64, 6, "none", extra=f'stroke="{f["edge"]}" stroke-width="3"') +
+                star(78, 88, 8, YELLOW, f'stroke="{NAVY}" stroke-width="2"'))
+    if style == "cheque":
+        return stripe("M 8 96 Q 20 90 32 96 T 56 96 T 80 96 T 90 96", "#8ECAE6", 3)
+    if style == "coins":
+        return "".join(disc(x, 96, 4.5, YELLOW, 2) for x in (16, 32, 48, 64, 80))
+    return "".join(star(x, 94, 5, YELLOW, f'stroke="{NAVY}" stroke-width="1.5"') for x in (62, 74, 86))
+
+
 def form_slip(k):
-    """Form k as a small slip on the desk: drawn at its shown size (100 x 110) and stretched by the
-    inverse of the squash the scene gives it."""
+    """Form k as a small slip on the desk: drawn in a 96 x 106 box that fills the picture, stretched
+    by the inverse of the squash the scene gives it."""
     f = FORMS[k]
-    sx, sy = SLIP_PX[0] / 100, SLIP_PX[1] / 110
-    body = rect(7, 9, 88, 98, 10, "#2B2D42", extra='opacity="0.25"')
-    body += rect(4, 4, 88, 98, 10, f["paper"], 5)
-    body += shape("M 4 30 L 4 14 Q 4 4 14 4 L 82 4 Q 92 4 92 14 L 92 30 Z", f["head"], 5)
-    body += icon(f["icon"], 48, 18, 24)
-    y = 42
+    sx, sy = SLIP_PX[0] / 96, SLIP_PX[1] / 106
+    body = rect(7, 8, 88, 98, 10, "#2B2D42", extra='opacity="0.25"')
+    body += rect(4, 4, 88, 98, 10, f["paper"], 4)
+    body += shape("M 4 28 L 4 14 Q 4 4 14 4 L 82 4 Q 92 4 92 14 L 92 28 Z", f["head"], 4)
+    body += icon(f["icon"], 48, 16, 22)
+    body += slip_touch(f)
+    left = 40 if f["style"] == "card" else 16
+    y = 36
     for fields in f["rows"]:
-        width = 36 if len(fields) == 2 else 72
-        xs = [12, 52] if len(fields) == 2 else [12]
+        span = 78 - left
+        width = span / 2 - 3 if len(fields) == 2 else span
+        xs = [left, left + span / 2 + 3] if len(fields) == 2 else [left]
         for (_, _, typed), x in zip(fields, xs):
-            body += rect(x, y, width, 6, 3, "#ADB5C4")
-            body += rect(x, y + 9, width, 11, 4, "#FFF3B0" if typed else "#FFFFFF", 3)
-        y += 28 if len(f["rows"]) < 3 else 20
+            body += rect(x, y, width, 4, 2, "#ADB5C4")
+            body += rect(x, y + 7, width, 11, 4, "#FFF3B0" if typed else "#FFFFFF", 2.5)
+        y += 26 if len(f["rows"]) < 3 else 19
     write(f"Enrty/FormPaper{k}", pixels("", SLIP_PX[0], SLIP_PX[1], group(f"scale({sx:.4f} {sy:.4f})", body)))
 
 
@@ -548,8 +744,8 @@ def backdrop():
     body = rect(0, 0, w, h, 0, "url(#desk)")
     for x in range(0, w, 90):
         body += rect(x + 30, 0, 30, 450, 0, "#FFFFFF", extra='opacity="0.18"')
-    body += rect(6, 452, w - 12, 442, 30, "url(#tray)", 8)
-    body += rect(26, 462, w - 52, 12, 6, "#FFFFFF", extra='opacity="0.45"')
+    body += rect(6, h - TRAY_TOP + 4, w - 12, TRAY_TOP - 10, 30, "url(#tray)", 8)
+    body += rect(26, h - TRAY_TOP + 14, w - 52, 12, 6, "#FFFFFF", extra='opacity="0.45"')
     write("Overlay/Backdrop", pixels(d, w, h, body))
 
 
@@ -558,12 +754,11 @@ def prompt_bubble():
     body = rect(6, 6, w - 12, h - 34, 30, "#FFFFFF", 8)
     body += shape(f"M 60 {h - 30} L 46 {h - 4} L 96 {h - 30}", "#FFFFFF", 8)
     body += rect(40, h - 36, 70, 12, 0, "#FFFFFF")
-    body += rect(30, 16, w - 60, 10, 5, BLUE, extra='opacity="0.4"')
     write("Overlay/PromptBubble", pixels("", w, h, body))
 
 
 def entry_box():
-    w, h = 575, 120
+    w, h = 575, 100
     body = rect(6, 6, w - 12, h - 12, 24, "#FFFFFF", 8)
     body += rect(18, 18, w - 36, h - 36, 16, "none", extra=f'stroke="{BLUE}" stroke-width="5"')
     body += rect(w - 60, 34, 8, h - 68, 4, NAVY, extra='opacity="0.5"')  # the cursor
@@ -585,7 +780,7 @@ KEY_COLOURS = {  # face top, face bottom, side
     "Back": ("#FFC9A0", "#FF8C42", "#C4620A"),
     "Space": ("#FFFFFF", "#E6E9F2", "#ADB5C4"),
 }
-KEY_PX = 160  # a one-slot key's picture; the keys are 100 reference pixels, crisp on big screens
+KEY_PX = 160  # a one-slot key's picture; the keys are 98 reference pixels, crisp on big screens
 
 
 def keys():
@@ -612,7 +807,7 @@ def keys():
             write(f"Keys/{out}Key", pixels(d, w, KEY_PX, body))
 
 
-KEY_SIZE, KEY_GAP = 100, 8
+KEY_SIZE, KEY_GAP = 98, 6
 
 
 def key_width(slots):
@@ -645,6 +840,21 @@ def item_card():
     body += rect(24, 222, w - 48, 70, 22, "#FFE066", 6)
     body += rect(28, 20, w - 56, 10, 5, BLUE, extra='opacity="0.35"')
     write("Shop/ItemCard", pixels(d, w, h, body))
+
+
+def fine_desk():
+    """The shop's picture of the better desk: the polished desk with its green mat, seen whole."""
+    w, h = 200, 170
+    d = defs(gradient("wood", "#C2693F", "#9C4A2A", 30, 160))
+    body = rect(20, 70, 26, 92, 6, "#6E2F1A", 6) + rect(154, 70, 26, 92, 6, "#6E2F1A", 6)
+    body += rect(30, 66, 140, 64, 10, "url(#wood)", 7)
+    for x in (42, 104):
+        body += rect(x, 80, 54, 36, 6, "#B85A34", 5) + disc(x + 27, 98, 5, "#F4D35E", 3)
+    body += shape("M 6 44 L 194 44 L 184 72 L 16 72 Z", "url(#wood)", 7)
+    body += shape("M 40 48 L 160 48 L 156 64 L 44 64 Z", "#2F8F5B", 4)
+    body += rect(2, 34, 196, 14, 6, "#F4D35E", 6)
+    body += star(170, 22, 14, YELLOW, f'stroke="{NAVY}" stroke-width="4"') + star(30, 18, 9, YELLOW, f'stroke="{NAVY}" stroke-width="3"')
+    write("Shop/FineDesk", pixels(d, w, h, body))
 
 
 def close_button():
@@ -725,14 +935,11 @@ def text_sprite_block():
                       background=PREFIX + "Keys/EnterKey", text="Enter", fontSize=74, bold=True, color="#FFFFFF",
                       outline=7, outlineColor="#2B2D42", offset=[-60, -8]))
     for text in label_texts():
-        block.append(dict(out=label_sprite(text), width=420, height=LABEL_H, text=text, fontSize=32, bold=True,
-                          color="#5C677D"))
+        block.append(dict(out=label_sprite(text), width=420, height=LABEL_H, text=text, fontSize=30, bold=True,
+                          color="#4A5268"))
     for k, f in FORMS.items():
-        block.append(dict(out=title_sprite(k), width=560, height=HEADER_H - 10, text=f["title"], fontSize=44,
+        block.append(dict(out=title_sprite(k), width=560, height=HEADER_H - 10, text=f["title"], fontSize=42,
                           bold=True, color="#FFFFFF", outline=5, outlineColor="#2B2D42"))
-    block.append(dict(out=PREFIX + "Sign", width=460, height=120, background=PREFIX + "SignBoard",
-                      text="Forms Counter", fontSize=60, bold=True, color="#FFFFFF", outline=6,
-                      outlineColor="#2B2D42", offset=[0, -8]))
     block.append(dict(out=PREFIX + "Shop/Title", width=420, height=110, text="Shop", fontSize=84, bold=True,
                       color="#FFFFFF", outline=8, outlineColor="#2B2D42", shadow=[0, 6]))
     return block
@@ -763,6 +970,8 @@ def main():
     counter_fine()
     ink_pad()
     cash_tray()
+    paper_stack()
+    mug()
     stamp()
     stamp_mark()
     cash_bundle()
@@ -771,7 +980,6 @@ def main():
     card_machine_back()
     bar_frame()
     bar_fill()
-    sign_board()
     for k in FORMS:
         paper(k)
         form_slip(k)
@@ -781,6 +989,7 @@ def main():
     keys()
     store_panel()
     item_card()
+    fine_desk()
     close_button()
     shop_button()
     coin("Hud/Coin", 100)

@@ -4,8 +4,9 @@
 The 50 level buttons are too many to keep in step by hand, so the whole scene is made here;
 edit this script and run it again (python3 tools/scenes/make_level_selection.py).
 """
-import json
 import pathlib
+
+from scene_parts import write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "1-level-selection.json"
 
@@ -129,19 +130,6 @@ def scene():
     ]}
 
 
-def format_json(value, indent=0, width=120):
-    """Short parts on one line, long ones opened up: readable and stable in diffs."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad, inner = " " * indent, " " * (indent + 2)
-    if isinstance(value, list):
-        items = [inner + format_json(v, indent + 2, width) for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    items = [inner + json.dumps(k) + ": " + format_json(v, indent + 2, width).lstrip() for k, v in value.items()]
-    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-
 
 if __name__ == "__main__":
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())

@@ -13,7 +13,7 @@ at "Sitting" x + 2, + 4, ... on the row of chairs.
 """
 import pathlib
 
-from make_level_selection import format_json
+from scene_parts import sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "2-lobby.json"
 
@@ -30,21 +30,6 @@ LINEAR_WALK = 0.8  # seconds a stride pair takes
 BUTTON_COLUMNS = [4.72, 5.36, 6.0, 6.64, 7.28]
 BUTTON_ROWS = [1.55, 0.75]
 BUTTON_PICTURE_SCALE = round(0.58 / 1.74, 4)  # the pictures are drawn at three times their size
-
-
-def sprite(name, picture, position, order, **extra):
-    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
-    renderer.update(extra.pop("renderer", {}))
-    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
-    entry.update(extra)
-    return entry
-
-
-def sound(name, clip, volume=1.0):
-    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
-    if volume != 1.0:
-        source["volume"] = volume
-    return {"name": name, "components": [source]}
 
 
 def walk_clip():
@@ -189,8 +174,7 @@ def scene():
 
 
 def main():
-    SCENE.write_text(format_json(scene()) + "\n")
-    print(f"wrote {SCENE}")
+    write_scene(SCENE, scene())
 
 
 if __name__ == "__main__":

@@ -98,16 +98,26 @@ engine::Routine KeyBoard::AutoType() {
   MyAutoType = paper && static_cast<size_t>(FormCounter) < paper->fields.size()
                    ? PromptFor(paper->fields[static_cast<size_t>(FormCounter)])
                    : std::string();
+  // On a level's first form the keys stay live while the prompt appears, so a quick child can
+  // move on before it is out; the newer prompt then owns the line and this one stops.
+  const uint32_t typing = ++promptsStarted_;
+  const std::string promptText = MyAutoType;
   co_await engine::WaitSeconds{0.1f};
-  if (engine::AudioSource* typing = TypingSound(); typing && !typing->IsPlaying()) typing->Play();
-  for (char c : MyAutoType) {
-    engine::GameObject* prompt = FindNamed("AutoTypeText");
-    SetWidgetText(prompt, TextOf(prompt) + c);
+  if (typing != promptsStarted_) co_return;
+  if (engine::AudioSource* sound = TypingSound(); sound && !sound->IsPlaying()) sound->Play();
+  for (char c : promptText) {
+    engine::GameObject* line = FindNamed("AutoTypeText");
+    SetWidgetText(line, TextOf(line) + c);
     co_await engine::WaitSeconds{0.05f};
+    if (typing != promptsStarted_) co_return;
   }
-  if (engine::AudioSource* typing = TypingSound(); typing && typing->IsPlaying()) typing->Stop();
+  StopTypingSound();
   SetKeysInteractable(true);
   GuideTyping();
+}
+
+void KeyBoard::StopTypingSound() {
+  if (engine::AudioSource* sound = TypingSound(); sound && sound->IsPlaying()) sound->Stop();
 }
 
 void KeyBoard::Pressed(std::string word) {
@@ -172,6 +182,8 @@ void KeyBoard::EnterBtn() {
   PlaySoundOf("ButtonClick");
   if (!EntryMatchesField()) return;
   StopTypingGuide();
+  ++promptsStarted_;  // a prompt still appearing gives way
+  StopTypingSound();
   ++FormCounter;
   if (FormCounter > FormDetailCount) {
     SetKeysInteractable(false);

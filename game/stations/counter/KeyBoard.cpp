@@ -230,6 +230,8 @@ void KeyBoard::AgainCustomerM() {
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
     popupShown_ = true;
+    // The shop stays shut behind the popup.
+    SetInteractableOf("ShopBtn", false);
     FinalPopShow();
     ShowAdOnComplete();
     return;

@@ -86,6 +86,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void OpenForm();
   void FillOpenForm();
   engine::Routine AutoType();
+  void StopTypingSound();
   engine::Routine ProcessComplete();
   void ShowVerdict();
   bool EntryMatchesField() const;
@@ -104,6 +105,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
 
   bool popupShown_ = false;           // the final popup covers the desk
   engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
+  uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
 };
 
 }  // namespace game

@@ -152,7 +152,8 @@ TEST_P(DamagedFileTest, KeepsValidEntriesAndReportsOnceNamingTheFile) {
   EXPECT_EQ(store.Entries(), GetParam().kept);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_THAT(errors_[0], HasSubstr(File().string()));
-  EXPECT_THAT(errors_[0], HasSubstr(" " + std::to_string(GetParam().ignoredLines) + " "));
+  // Appended, not added: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a string.
+  EXPECT_THAT(errors_[0], HasSubstr(std::string(" ").append(std::to_string(GetParam().ignoredLines)).append(" ")));
 
   // Writing a value the file already held must still replace the damaged file.
   store.SetInt("a", 5);

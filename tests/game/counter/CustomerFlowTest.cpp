@@ -39,6 +39,7 @@ TEST_F(CustomerFlowTest, OneCustomerOneFormPaysTheCoinsBeforeTheWalkOutAndComple
   EXPECT_GT(PopupAlpha(), 0);
   EXPECT_EQ(Title(), "FinalPopups/Level Complete");
   EXPECT_EQ(StoredCoins(), before + 10) << "paid once";
+  EXPECT_FALSE(Interactable("ShopBtn")) << "no shop behind the popup";
 }
 
 TEST_F(CustomerFlowTest, EachFurtherFormOfOneCustomerDrainsTheBarFasterUnlessTheShopWasOpened) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "game/stations/counter/FormData.h"
@@ -66,6 +67,22 @@ TEST_F(FormEntryTest, TheValueToCopyBreathesUntilTheEntryMatchesThenEnterDoes) {
   EXPECT_GT(enter.transform.localScale.x, 1.0f);
   PressEnter();
   EXPECT_EQ(enter.transform.localScale.x, 1.0f) << "Enter rests once it has been pressed";
+}
+
+// On a level's first form the keys are live while the prompt appears; a child who is quicker
+// than the prompt must get the next prompt whole, not mixed with the rest of the first.
+TEST_F(FormEntryTest, AFieldEnteredBeforeItsPromptIsOutGetsTheNextPromptWhole) {
+  OpenDesk({{1, {2}}}, 4);
+  OpenForm();
+  harness->Frames(15);
+  ASSERT_TRUE(KeysEnabled());
+  ASSERT_NE(Text("AutoTypeText"), Desk().MyAutoType) << "the first prompt is still appearing";
+  TypeOnScreen(FieldToType());
+  PressEnter();
+  RunUntil([this] { return KeysEnabled(); }, "the second prompt typed out");
+  harness->Seconds(2);
+  EXPECT_EQ(Text("AutoTypeText"), "Please Enter Roll Number...");
+  EXPECT_FALSE(Object("TextTyping").GetComponent<engine::AudioSource>()->IsPlaying());
 }
 
 TEST_F(FormEntryTest, BackspaceAndTheLengthLimit) {

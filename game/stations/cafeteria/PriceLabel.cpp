@@ -1,0 +1,15 @@
+#include "game/stations/cafeteria/PriceLabel.h"
+
+#include <charconv>
+
+namespace game {
+
+std::optional<int32_t> ReadPrice(std::string_view words) {
+  int32_t price = 0;
+  const char* end = words.data() + words.size();
+  auto [stop, error] = std::from_chars(words.data(), end, price);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return price;
+}
+
+}  // namespace game

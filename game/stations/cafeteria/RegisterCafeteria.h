@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the behaviours of the cafeteria for scene files.
+void RegisterCafeteria(engine::ComponentRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,38 @@
+"""The pieces every scene generator writes the same way: sprites, sound sources and the JSON
+layout of the committed scene files."""
+import json
+
+
+def sprite(name, picture, position, order, **extra):
+    renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
+    renderer.update(extra.pop("renderer", {}))
+    entry = {"name": name, "position": [position[0], position[1], 0], "components": [renderer]}
+    entry.update(extra)
+    return entry
+
+
+def sound(name, clip, volume=1.0, loop=False):
+    source = {"type": "AudioSource", "clip": clip, "playOnAwake": False}
+    if loop:
+        source["loop"] = True
+    if volume != 1.0:
+        source["volume"] = volume
+    return {"name": name, "components": [source]}
+
+
+def format_json(value, indent=0, width=120):
+    """Short parts on one line, long ones opened up: readable and stable in diffs."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 2)
+    if isinstance(value, list):
+        items = [inner + format_json(v, indent + 2, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    items = [inner + json.dumps(k) + ": " + format_json(v, indent + 2, width).lstrip() for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+
+
+def write_scene(path, scene):
+    path.write_text(format_json(scene) + "\n")
+    print(f"wrote {path}")
