@@ -1,13 +1,18 @@
 #include "game/RegisterGame.h"
 
+#include "engine/app/GameHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
+#include "game/shell/SettingKeys.h"
 #include "game/stations/atm/RegisterAtm.h"
 #include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
+#include "game/toolkit/ParentGate.h"
 #include "game/toolkit/RegisterToolkit.h"
+#include "game/toolkit/SoundToggle.h"
+#include "sdk/rating/RatePrompt.h"
 
 namespace game {
 
@@ -20,6 +25,9 @@ void RegisterGame() {
   RegisterAtm(registry);
   RegisterCounter(registry);
   RegisterCafeteria(registry);
+  engine::Hooks().onRunStart = SoundToggle::ApplyStoredChoice;
+  engine::Hooks().windowSizeKey = keys::kWindowSize.name;
+  sdk::SetStoreLinkGate(ParentGate::Ask);
 }
 
 }  // namespace game

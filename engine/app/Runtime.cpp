@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 
+#include "engine/app/GameHooks.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ Runtime::Runtime(Config config)
   scene_.AddListener(pointers_);
   // A key held while one scene ends must not act in the next one.
   scenes_.OnSceneLoaded([this](int) { input_.ForgetHeldKeys(); });
+  if (Hooks().onRunStart) Hooks().onRunStart();
   overlays_.Add(saveNotice_);
 }
 

@@ -7,8 +7,10 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/app/GameHooks.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
+#include "engine/app/WindowSize.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/scene/AssetPaths.h"
@@ -17,8 +19,36 @@
 namespace engine {
 
 namespace {
-constexpr int kDefaultWidth = 1350;
-constexpr int kDefaultHeight = 900;
+WindowSize UsableArea(SDL_Window* window) {
+  SDL_Rect area{};
+  int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0)
+    return {area.w - left - right, area.h - top - bottom};
+  return {area.w, area.h};
+}
+
+// The size the player left the window at on an earlier run, read before the run's store opens.
+std::optional<WindowSize> RememberedSize(const std::filesystem::path& dataDir) {
+  const std::string& key = Hooks().windowSizeKey;
+  if (key.empty()) return std::nullopt;
+  return UnpackWindowSize(SettingsStore(dataDir / "settings.txt").GetInt(key, 0));
+}
+
+// Once the window exists its frame is known, so the whole of it, frame included, is made to fit.
+void FitOnScreen(SDL_Window* window, std::optional<WindowSize> remembered) {
+  WindowSize size = OpeningWindowSize(UsableArea(window), remembered);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (size == WindowSize{w, h}) return;
+  SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool IsFullScreenToggle(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
 
 std::unique_ptr<AudioDevice> OpenAudio() {
   try {
@@ -66,7 +96,9 @@ char CharacterOf(SDL_Keycode sym) {
 class WindowSession {
  public:
   WindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, std::filesystem::path dataDir)
-      : window_(window), renderer_(renderer), game_(game), dataDir_(std::move(dataDir)) {}
+      : window_(window), renderer_(renderer), game_(game), dataDir_(std::move(dataDir)) {
+    SDL_GetWindowSize(window_, &openedAt_.width, &openedAt_.height);
+  }
 
   void Run() {
     auto last = std::chrono::steady_clock::now();
@@ -117,6 +149,10 @@ class WindowSession {
 
   // A held key types once: a child resting a finger on a key should not fill the line.
   void HandleKeyDown(const SDL_KeyboardEvent& k) {
+    if (IsFullScreenToggle(k.keysym)) {
+      if (!k.repeat) ToggleFullScreen();
+      return;
+    }
     Input& input = game_.GetInput();
     if (std::optional<Key> key = GameKeyOf(k.keysym.sym)) input.KeyDown(*key);
     if (k.repeat) return;
@@ -149,8 +185,22 @@ class WindowSession {
       case SDL_WINDOWEVENT_FOCUS_LOST: Hold(true); break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_FOCUS_GAINED: Hold(false); break;
+      case SDL_WINDOWEVENT_RESIZED: RememberSize(w.data1, w.data2); break;
       default: break;
     }
+  }
+
+  void ToggleFullScreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // Only a size the player chose for the window itself: not the one it opened at, not full screen.
+  void RememberSize(int width, int height) {
+    if (WindowSize{width, height} == openedAt_ || SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+    const std::string& key = Hooks().windowSizeKey;
+    if (!key.empty() && UnpackWindowSize(PackWindowSize({width, height})))
+      game_.GetSettings().SetInt(key, PackWindowSize({width, height}));
   }
 
   void Hold(bool held) {
@@ -172,6 +222,7 @@ class WindowSession {
   Runtime& game_;
   std::filesystem::path dataDir_;
   std::optional<SDL_FingerID> finger_;
+  WindowSize openedAt_;
   bool quit_ = false;
 };
 }  // namespace
@@ -183,8 +234,11 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return 2;
   }
-  SDL_Window* window = SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const std::optional<WindowSize> remembered = RememberedSize(dataDir);
+  const WindowSize size = OpeningWindowSize(UsableArea(nullptr), remembered);
+  SDL_Window* window = SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) FitOnScreen(window, remembered);
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

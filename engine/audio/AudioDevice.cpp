@@ -11,17 +11,27 @@ VoiceId AudioDevice::Play(const AudioClipHandle& clip, bool loop, float volume) 
 
 void AudioDevice::SetMuted(bool muted) {
   muted_ = muted;
-  ApplyMuted(muted);
+  ApplyMuted(IsSilent());
+}
+
+void AudioDevice::SetSoundOff(bool off) {
+  soundOff_ = off;
+  ApplyMuted(IsSilent());
 }
 
 void AudioDevice::PauseAll() {
   paused_ = true;
-  ApplyPaused(true);
+  ApplyPaused(IsPaused());
 }
 
 void AudioDevice::ResumeAll() {
   paused_ = false;
-  ApplyPaused(false);
+  ApplyPaused(IsPaused());
+}
+
+void AudioDevice::SetHeld(bool held) {
+  held_ = held;
+  ApplyPaused(IsPaused());
 }
 
 void AudioDevice::Shutdown() {

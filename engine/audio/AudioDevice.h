@@ -24,10 +24,19 @@ class AudioDevice {
   // Silences everything without stopping it (an advertisement covers the screen).
   void SetMuted(bool muted);
   bool IsMuted() const { return muted_; }
+  // The player's own sound switch: silences everything, also what starts later, until switched
+  // back. Kept apart from SetMuted so an advertisement ending cannot switch the sound back on.
+  void SetSoundOff(bool off);
+  bool IsSoundOff() const { return soundOff_; }
+  // True while nothing can be heard, for whichever reason.
+  bool IsSilent() const { return muted_ || soundOff_; }
   // Holds every voice where it is (the window lost focus).
   void PauseAll();
   void ResumeAll();
-  bool IsPaused() const { return paused_; }
+  // The game's own hold (its pause panel), kept apart from the window's so regaining focus does
+  // not resume sounds the game holds.
+  void SetHeld(bool held);
+  bool IsPaused() const { return paused_ || held_; }
 
   // Stops every voice and frees every loaded clip; nothing plays afterwards.
   void Shutdown();
@@ -44,7 +53,9 @@ class AudioDevice {
 
  private:
   bool muted_ = false;
+  bool soundOff_ = false;
   bool paused_ = false;
+  bool held_ = false;
   bool shutDown_ = false;
 };
 

@@ -22,6 +22,8 @@ class SilentAudioDevice final : public AudioDevice {
   size_t LoadedClipCount() const override { return clips_.size(); }
   // The voices started and not yet stopped.
   const std::map<VoiceId, Voice>& Voices() const { return voices_; }
+  // How loud a player would hear the voice now: nothing while the device is silenced or holds it.
+  float HeardVolume(VoiceId voice) const;
 
  protected:
   VoiceId StartVoice(const AudioClipHandle& clip, bool loop, float volume) override;

@@ -33,6 +33,8 @@ class Button : public ComponentOf<Button, Behaviour> {
   void Click();
   void RefusePress();
   void SetHeld(bool held) { held_ = held; }
+  // A press on it has not ended yet.
+  bool IsHeld() const { return held_; }
   // The tint the button gives its graphic in its present state.
   Color StateTint() const;
 

@@ -1,3 +1,4 @@
+#include "game/toolkit/ParentGate.h"
 #include "game/ads/AdsConsent.h"
 
 #include "engine/core/GameObject.h"
@@ -55,7 +56,7 @@ void AdsConsent::StartPolicyBtnClicked() {
 }
 
 void AdsConsent::VisitPolicy() {
-  engine::GamePlatform().OpenLink(privacyPolicyUrl);
+  ParentGate::Ask([url = privacyPolicyUrl] { engine::GamePlatform().OpenLink(url); });
 }
 
 const engine::MethodTableBase* AdsConsent::Methods() const {

@@ -123,9 +123,18 @@ void MobAdsNetwork::SetNonPersonalizedAds(bool nonPersonalized) {
 void MobAdsNetwork::InitializeAds() {
   Note("InitializeAds");
   if (!network_) return;
+  initialized_ = true;
   network_->SetRaiseEventsOnMainThread(true);
   network_->Initialize(
       [this](const sdk::InitializationStatus&) { network_->RunOnMainThreadNextFrame([this] { RequestAllAds(); }); });
+}
+
+// Nothing reaches the network before the player has accepted the policy and the ads are set up,
+// whichever scene the run began in.
+bool MobAdsNetwork::DroppedBeforeInitialize(std::string_view call) const {
+  if (initialized_) return false;
+  engine::Log::Info(std::string(call) + " before the ads are initialized: dropped");
+  return true;
 }
 
 void MobAdsNetwork::RequestAllAds() {
@@ -183,6 +192,7 @@ void MobAdsNetwork::BannerLoaded(BannerSlot slot) {
 
 void MobAdsNetwork::Show(BannerSlot slot, nlohmann::json asker) {
   Note(slot.showCall, std::move(asker));
+  if (DroppedBeforeInitialize(slot.showCall)) return;
   slot.status = BannerStatus::Show;
   if (slot.view)
     slot.view->Show();
@@ -250,6 +260,7 @@ void MobAdsNetwork::InterstitialLoaded(int slot, std::unique_ptr<sdk::Interstiti
 
 void MobAdsNetwork::ShowInterstitial() {
   Note("ShowInterstitial");
+  if (DroppedBeforeInitialize("ShowInterstitial")) return;
   try {
     for (int slot = 1; slot <= 3; ++slot)
       if (Slot(slot) && Slot(slot)->CanShow()) {
@@ -289,6 +300,7 @@ void MobAdsNetwork::RewardedAdLoaded(std::unique_ptr<sdk::RewardedAd> ad, std::o
 
 void MobAdsNetwork::ShowRewardedAd() {
   Note("ShowRewardedAd");
+  if (DroppedBeforeInitialize("ShowRewardedAd")) return;
   if (!rewardedAd || !rewardedAd->CanShow()) {
     LoadRewardedAd();
     return;
@@ -300,6 +312,10 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
   Note("ShowRewardedAd", {{"callbacks", true}});
   successAction = std::move(Success);
   failAction = Fail;
+  if (DroppedBeforeInitialize("ShowRewardedAd")) {
+    if (Fail) Fail();
+    return;
+  }
   try {
     if (!isRewardedAdLoaded) {
       if (Fail) Fail();

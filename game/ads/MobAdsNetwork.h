@@ -97,6 +97,7 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   }};
 
   void RequestAllAds();
+  bool DroppedBeforeInitialize(std::string_view call) const;
   // One of the two banners: its view, the status asked for it, and how it is requested and recorded.
   struct BannerSlot {
     std::unique_ptr<sdk::BannerView>& view;
@@ -128,6 +129,7 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   void Note(std::string_view operation, nlohmann::json parameters = nlohmann::json::object());
 
   bool nonPersonalizedAds_ = false;
+  bool initialized_ = false;  // InitializeAds has run, after consent
   std::unique_ptr<sdk::HouseAds> houseAds_;
   sdk::AdNetwork* network_ = nullptr;
 };

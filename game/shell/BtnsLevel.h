@@ -23,6 +23,9 @@ class BtnsLevel : public engine::ComponentOf<BtnsLevel, engine::Behaviour> {
   const engine::MethodTableBase* Methods() const override;
 
   void Gos();
+
+ private:
+  void PointGuideArrowHere();
 };
 
 }  // namespace game

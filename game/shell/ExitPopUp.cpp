@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsConsent.h"
+#include "game/shell/AskAdManager.h"
 #include "game/toolkit/ArrowEffect.h"
 
 namespace game {
@@ -41,6 +42,9 @@ void ExitPopUp::Open() {
   SetShown(blackTexture, true);
   SetShown(playOfMainPage, false);
   SetPressable(privacyBtnCheck, false);
+  // No advertisement may sit on a dialog.
+  AskAdManager(&MobAdsNetwork::HideBanner);
+  AskAdManager(&MobAdsNetwork::HideCustomBanner);
 }
 
 void ExitPopUp::NoButton() {
@@ -56,6 +60,7 @@ void ExitPopUp::NoButton() {
     }
   }
   SetPressable(privacyBtnCheck, true);
+  AskAdManager(&MobAdsNetwork::ShowBanner);
 }
 
 void ExitPopUp::YesButton() {

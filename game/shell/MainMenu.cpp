@@ -11,7 +11,6 @@
 #include "game/shell/AskAdManager.h"
 #include "game/shell/ExitPopUp.h"
 #include "game/shell/LoadingScreen.h"
-#include "game/shell/MusicToggle.h"
 #include "game/shell/SceneRouting.h"
 #include "game/toolkit/ArrowEffect.h"
 
@@ -41,7 +40,8 @@ void MainMenu::Start() {
   motion_.Moves("Title", -1.42f, 1.2f, 1, 0.5f, static_cast<int>(engine::Ease::OutElastic), "RateBtnM", &gameObject());
   engine::GameInput().multiTouchEnabled = false;
   auto* music = ComponentOn<engine::AudioSource>("BgSound");
-  if (music && !music->IsPlaying() && !MusicToggle::IsMusicOff()) music->Play();
+  // The music runs also with the sound off, silent, so switching the sound on brings it back.
+  if (music && !music->IsPlaying()) music->Play();
 }
 
 void MainMenu::Update() {
@@ -85,6 +85,13 @@ void MainMenu::ShowPrivacyPanel(bool shown) {
   if (privacypolicy) privacypolicy->SetActive(shown);
   if (privacyBtnCheck) privacyBtnCheck->interactable = !shown;
   if (exitdialog) exitdialog->SetEnabled(!shown);
+  // No advertisement may sit on the panel.
+  if (shown) {
+    AskAdManager(&MobAdsNetwork::HideBanner);
+    AskAdManager(&MobAdsNetwork::HideCustomBanner);
+  } else {
+    AskAdManager(&MobAdsNetwork::ShowBanner);
+  }
 }
 
 void MainMenu::CallBannre_Custum() {

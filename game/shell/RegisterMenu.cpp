@@ -8,7 +8,6 @@
 #include "game/shell/BgSoundController.h"
 #include "game/shell/ExitPopUp.h"
 #include "game/shell/MainMenu.h"
-#include "game/shell/MusicToggle.h"
 #include "game/shell/SoundController.h"
 #include "game/shell/SplashScript.h"
 
@@ -29,10 +28,6 @@ void RegisterMenu(engine::ComponentRegistry& registry) {
   registry.Register<SplashScript>().Field("companyLogo", &SplashScript::companyLogo);
   registry.Register<SoundController>();
   registry.Register<BgSoundController>();
-  registry.Register<MusicToggle>()
-      .Field("SName", &MusicToggle::SName)
-      .Field("soundOn", &MusicToggle::soundOn)
-      .Field("soundOff", &MusicToggle::soundOff);
 }
 
 }  // namespace game

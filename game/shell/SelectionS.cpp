@@ -33,7 +33,7 @@ void SelectionS::Update() {
   if (isOk)
     if (engine::GameObject* bar = gameObject().GetScene()->Find("Bar"))
       if (auto* sprite = bar->GetComponent<engine::SpriteRenderer>()) GrowBar(*sprite);
-  if (engine::GameInput().KeyHeld(engine::Key::Back)) engine::Scenes().LoadScene(BuildIndex::kMainMenu);
+  if (engine::GameInput().KeyHeld(engine::Key::Back)) BackToMenu();
 }
 
 void SelectionS::GrowBar(engine::SpriteRenderer& bar) {
@@ -63,7 +63,9 @@ void SelectionS::Levels(int levelNumber) {
   AskAdManager(&MobAdsNetwork::ShowCustomBanner);
 }
 
+// The bar's medium rectangle must not follow the player to the menu.
 void SelectionS::BackToMenu() {
+  AskAdManager(&MobAdsNetwork::HideCustomBanner);
   engine::Scenes().LoadScene(BuildIndex::kMainMenu);
 }
 

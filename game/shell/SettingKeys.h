@@ -27,7 +27,10 @@ inline constexpr SettingKey kRated{"rated", 0};              // 1: the rate box 
 inline constexpr SettingKey kPolicyOff{"PolicyOff", 0};      // exactly 100: the privacy policy is accepted
 inline constexpr SettingKey kConsentSet{"ConsentSet", 0};    // present: a consent answer was given
 inline constexpr SettingKey kConsent{"Consent", 0};          // 0: gathering consent failed; nothing reads it
-inline constexpr SettingKey kMusicOff{"MusicOff", 0};        // 1: a grown-up switched the background music off
+// 1: every sound of the game is off, music and effects (the key's name is older than that meaning).
+inline constexpr SettingKey kSoundOff{"MusicOff", 0};
+// The window's size once the player has resized it: width << 16 | height, in screen pixels.
+inline constexpr SettingKey kWindowSize{"WindowSize", 0};
 }  // namespace keys
 
 int32_t ReadSetting(SettingKey key);

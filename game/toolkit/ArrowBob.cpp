@@ -1,5 +1,8 @@
 #include "game/toolkit/ArrowBob.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -22,6 +25,13 @@ void DownArrowEffect::Start() {
 
 void LeftArrowEffect::Start() {
   Bob(gameObject(), {0.2f, 0});
+}
+
+// Along the way the arrow points, however it is turned.
+void CanvasArrowEffect::Start() {
+  constexpr float kStep = 24;
+  const float turn = gameObject().transform.localEulerAngles.z * std::numbers::pi_v<float> / 180;
+  Bob(gameObject(), {kStep * std::sin(turn), -kStep * std::cos(turn)});
 }
 
 }  // namespace game

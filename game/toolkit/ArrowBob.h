@@ -22,4 +22,11 @@ class LeftArrowEffect : public engine::ComponentOf<LeftArrowEffect, engine::Beha
   void Start() override;
 };
 
+// Bobs the way it points on a canvas, where a step is a reference pixel: the level grid's arrow.
+class CanvasArrowEffect : public engine::ComponentOf<CanvasArrowEffect, engine::Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "CanvasArrowEffect";
+  void Start() override;
+};
+
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/shell/SettingKeys.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/RateUs.h"
+#include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/TaskCheer.h"
 #include "sdk/rating/RatePromptPackage.h"
 
@@ -165,10 +166,8 @@ void LevelOutcome::MoveButtonsIn(bool complete) {
   };
   if (complete || station.failedPopupHasRateUs) move("RateUsBtn", station.rateUs, false);
   move("ReplayBtn", station.replay, false);
-  if (complete)
-    move("NextBtn", station.next, true);
-  else
-    move("TryBtn", station.tryAgain, true);
+  forwardButton_ = complete ? "NextBtn" : "TryBtn";
+  move(forwardButton_, complete ? station.next : station.tryAgain, true);
 }
 
 void LevelOutcome::PressFinalButtons(engine::Vec2 world) {
@@ -246,8 +245,15 @@ void LevelOutcome::BtnsM() {
 
 void LevelOutcome::FianlBtnsAL() {
   Final = true;
+  PulseForwardButton();
   const StationOutcome& station = Outcome();
   if (station.cheersWhenArmed) PlayTaskCheerAt(station.cheerPoint.x, station.cheerPoint.y);
+}
+
+// The guide arrow would stand behind the popup, so the button to press next swells instead.
+void LevelOutcome::PulseForwardButton() {
+  engine::GameObject* button = FindNamed(forwardButton_);
+  if (button && !button->GetComponent<ScaleBtnEffect>()) button->AddComponent<ScaleBtnEffect>();
 }
 
 void LevelOutcome::NextScene() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec2.h"
@@ -85,6 +86,10 @@ class LevelOutcome : public engine::Behaviour {
   void MoveButtonsIn(bool complete);
   bool PatienceBarEmpty() const;
   void Click();
+  void PulseForwardButton();
+
+  // The popup's way on: "NextBtn" on a completed level, "TryBtn" on a failed one.
+  std::string forwardButton_;
 };
 
 }  // namespace game

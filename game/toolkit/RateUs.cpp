@@ -1,6 +1,7 @@
 #include "game/toolkit/RateUs.h"
 
 #include "engine/core/GameObject.h"
+#include "game/shell/AskAdManager.h"
 #include "game/shell/SettingKeys.h"
 
 namespace game {
@@ -10,6 +11,16 @@ void ShowRateBox(bool boxShown, engine::GameObject* rateUsBox, engine::GameObjec
   for (engine::GameObject* button : {nextBtn, replayBtn})
     if (button) button->SetActive(!boxShown);
   if (rateUsBox) rateUsBox->SetActive(boxShown);
+  // No advertisement may sit on the box.
+  if (boxShown) {
+    AskAdManager(&MobAdsNetwork::HideBanner);
+    AskAdManager(&MobAdsNetwork::HideCustomBanner);
+  }
+}
+
+void CloseRateBox(engine::GameObject* rateUsBox, engine::GameObject* nextBtn, engine::GameObject* replayBtn) {
+  ShowRateBox(false, rateUsBox, nextBtn, replayBtn);
+  AskAdManager(&MobAdsNetwork::ShowBanner);
 }
 
 const engine::MethodTableBase* RateUs::Methods() const {
@@ -19,11 +30,11 @@ const engine::MethodTableBase* RateUs::Methods() const {
 
 void RateUs::BtnYes() {
   WriteSetting(keys::kRated, 1);
-  ShowRateBox(false, rateUsBox, nextBtn, replayBtn);
+  CloseRateBox(rateUsBox, nextBtn, replayBtn);
 }
 
 void RateUs::BtnNo() {
-  ShowRateBox(false, rateUsBox, nextBtn, replayBtn);
+  CloseRateBox(rateUsBox, nextBtn, replayBtn);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/toolkit/RegisterToolkit.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/SpriteField.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/toolkit/ArrowBob.h"
 #include "game/toolkit/ArrowEffect.h"
@@ -9,6 +10,8 @@
 #include "game/toolkit/Done_BGScroller.h"
 #include "game/toolkit/DragRotation.h"
 #include "game/toolkit/LoopRotate.h"
+#include "game/toolkit/ParentGate.h"
+#include "game/toolkit/PausePanel.h"
 #include "game/toolkit/PhysicalKeyboard.h"
 #include "game/toolkit/ReadyEffect.h"
 #include "game/toolkit/RegisterOutcome.h"
@@ -16,6 +19,7 @@
 #include "game/toolkit/Rotation.h"
 #include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/ScrollScript.h"
+#include "game/toolkit/SoundToggle.h"
 #include "game/toolkit/bgScrollling.h"
 
 namespace game {
@@ -23,6 +27,7 @@ namespace game {
 namespace {
 void RegisterGuideArrow(engine::ComponentRegistry& r) {
   r.Register<DownArrowEffect>();
+  r.Register<CanvasArrowEffect>();
   r.Register<LeftArrowEffect>();
 }
 
@@ -36,6 +41,16 @@ void RegisterAmbientEffects(engine::ComponentRegistry& r) {
   r.Register<Rotation>();
   r.Register<BlinkEffect>().Field("time", &BlinkEffect::time);
   r.Register<ReadyEffect>();
+}
+
+void RegisterPlayerControls(engine::ComponentRegistry& r) {
+  r.Register<SoundToggle>().Field("soundOn", &SoundToggle::soundOn).Field("soundOff", &SoundToggle::soundOff);
+  r.Register<PausePanel>().Field("pauseBtn", &PausePanel::pauseBtn).Field("panel", &PausePanel::panel);
+  r.Register<ParentGate>()
+      .Field("panel", &ParentGate::panel)
+      .Field("holdBtn", &ParentGate::holdBtn)
+      .Field("dotOn", &ParentGate::dotOn)
+      .Field("dotOff", &ParentGate::dotOff);
 }
 
 void RegisterDragTurns(engine::ComponentRegistry& r) {
@@ -62,6 +77,7 @@ void RegisterToolkit(engine::ComponentRegistry& registry) {
   RegisterAmbientEffects(registry);
   RegisterDragTurns(registry);
   RegisterScrollers(registry);
+  RegisterPlayerControls(registry);
   RegisterOutcome(registry);
 }
 

@@ -11,6 +11,17 @@ namespace sdk {
 
 namespace keys = rate_prompt_keys;
 
+namespace {
+StoreLinkGate& Gate() {
+  static StoreLinkGate gate;
+  return gate;
+}
+}  // namespace
+
+void SetStoreLinkGate(StoreLinkGate gate) {
+  Gate() = std::move(gate);
+}
+
 HouseRatePrompt::HouseRatePrompt(Rules rules, engine::SettingsStore& settings, engine::Platform& platform,
                                  engine::OverlayHost& overlays)
     : rules_(std::move(rules)),
@@ -53,12 +64,19 @@ void HouseRatePrompt::Choose(RatePromptChoice choice) {
   if (choice == RatePromptChoice::Rate) {
     engine::Log::Info("Rate prompt: rate");
     Write(keys::kFinished, 1);
-    platform_.OpenLink(rules_.storeLink);
+    OpenStoreLink();
     return;
   }
   engine::Log::Info("Rate prompt: later");
   Write(keys::kLaunches, 0);
   Write(keys::kEvents, 0);
+}
+
+// The platform outlives any gate that might still hold the opening.
+void HouseRatePrompt::OpenStoreLink() {
+  auto open = [&platform = platform_, link = rules_.storeLink] { platform.OpenLink(link); };
+  if (Gate()) Gate()(open);
+  else open();
 }
 
 }  // namespace sdk

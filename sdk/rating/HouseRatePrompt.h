@@ -41,6 +41,7 @@ class HouseRatePrompt final : public RatePrompt {
   int32_t Read(RatePromptKey key) const;
   void Write(RatePromptKey key, int32_t value);
   void Choose(RatePromptChoice choice);
+  void OpenStoreLink();
 
   Rules rules_;
   engine::SettingsStore& settings_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace sdk {
 
@@ -12,5 +13,10 @@ class RatePrompt {
   // One custom event of the game (a finished level) towards the conditions.
   virtual void AddCustomEvent() = 0;
 };
+
+// What a kids' app puts before the store link: given the opening of the link, it runs it once a
+// grown-up has passed its check (or never). Without one the prompt opens the link at once.
+using StoreLinkGate = std::function<void(std::function<void()> openLink)>;
+void SetStoreLinkGate(StoreLinkGate gate);
 
 }  // namespace sdk

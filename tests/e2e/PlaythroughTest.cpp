@@ -189,19 +189,21 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
   const size_t bannersShown = AdCalls("ShowBanner").size();
   const size_t bannersHidden = AdCalls("HideBanner").size();
   PlayDesk({pressed});
-  // Each open form fills the screen, so the banner steps aside for it and comes back after.
-  EXPECT_EQ(AdCalls("HideBanner").size(), bannersHidden + 3);
+  // Each open form fills the screen, so the banner steps aside for it and comes back after; the
+  // rate box below sends it away once more.
+  EXPECT_EQ(AdCalls("HideBanner").size(), bannersHidden + 3 + 1);
   EXPECT_EQ(AdCalls("ShowBanner").size(), bannersShown + 3);
-  EXPECT_TRUE(sdk::HouseAds::Current()->BannerVisible());
   EXPECT_EQ(Settings().GetInt("coins"), 10) << "level 1 pays its coins";
   EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
 
   // With the network on, the first completion of a run offers the rate box in place of the
-  // buttons; "No" brings them back.
+  // buttons, with no banner over it; "No" brings both back.
   EXPECT_TRUE(Shown("RateUsBox"));
   EXPECT_FALSE(Shown("NextBtn"));
+  EXPECT_FALSE(sdk::HouseAds::Current()->BannerVisible());
   ASSERT_TRUE(harness->TapObject("NoBtn"));
   ASSERT_TRUE(Shown("NextBtn"));
+  EXPECT_TRUE(sdk::HouseAds::Current()->BannerVisible());
   ASSERT_TRUE(harness->TapObject("NextBtn"));
   ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
   EXPECT_EQ(Settings().GetInt("level"), 2);

@@ -14,8 +14,11 @@
 #include "game/stations/atm/AtmDataCheck.h"
 #include "game/stations/cafeteria/CafeteriaDataCheck.h"
 #include "game/stations/counter/CounterDataCheck.h"
+#include "game/stations/lobby/HighSchool.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
 #include "game/toolkit/DrawerCheck.h"
+#include "game/toolkit/PausePanelCheck.h"
+#include "game/toolkit/TouchTargets.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {
@@ -24,6 +27,11 @@ bool Check(const std::filesystem::path& file) {
     std::vector<std::string> problems = game::DrawerProblems(roots);
     for (std::string& problem : game::CounterDataProblems(roots)) problems.push_back(std::move(problem));
     for (std::string& problem : game::CafeteriaDataProblems(roots)) problems.push_back(std::move(problem));
+    for (std::string& problem : game::PausePanelProblems(roots)) problems.push_back(std::move(problem));
+    // The lobby's buttons in the world are the token machine's keys, pressed once the camera has
+    // zoomed in; buttons on a canvas keep their size whatever the camera does.
+    const float viewSize = file.filename() == "2-lobby.json" ? game::HighSchool::kZoomedIn : 0;
+    for (std::string& problem : game::TouchTargetProblems(roots, viewSize)) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cout << "FAIL  " << file.string() << ": " << problem << "\n";
     if (problems.empty()) std::cout << "ok    " << file.string() << " (" << roots.size() << " root objects)\n";
     return problems.empty();

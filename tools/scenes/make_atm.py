@@ -14,7 +14,7 @@ bottom right. Its texts are on canvases, whose units are world units times 90.
 """
 import pathlib
 
-from scene_parts import sound, sprite, write_scene
+from scene_parts import pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "4-atm.json"
 
@@ -122,7 +122,15 @@ def zoom_view():
         sprite("DebitCardEnter", "ATM/DebitCardEnter", (-1.11, 0.5), 33,
                renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]}),
         sprite("DebitCard", "ATM/DebitCard", (2.3, 1.05), 40),
+        reader_glow(),
     ]}
+
+
+def reader_glow():
+    """Round the reader, lit while the card can be dragged into it; it swells like a button."""
+    glow = sprite("DropMark", "ATM/ReaderGlow", (-1.11, 0.575), 32, active=False)
+    glow["components"].append({"type": "ScaleBtnEffect"})
+    return glow
 
 
 def controls():
@@ -198,6 +206,7 @@ def scene():
                 {"include": "prefabs/PopupSounds"},
                 {"include": "prefabs/TaskCheer"}]
     objects += sounds()
+    objects.append(pause_panel((245, 378)))  # right of the top banner
     return {"objects": objects}
 
 

@@ -170,6 +170,19 @@ def debit_card():
     write("ATM/DebitCard", picture(w, h, body, defs))
 
 
+def reader_glow():
+    """The glowing frame round the card reader that says where the card goes."""
+    w, h = 330, 245
+    body = box(14, 14, w - 28, h - 28, 40, "#FFFFFF", 0, 'opacity="0.22"')
+    body += (f'  <rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="40" fill="none" stroke="{NAVY}" '
+             'stroke-width="18"/>\n')
+    body += (f'  <rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="40" fill="none" stroke="#FFD23F" '
+             'stroke-width="10"/>\n')
+    for x, y in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
+        body += dot(x, y, 11, "#FFFFFF", f'stroke="{NAVY}" stroke-width="5"')
+    write("ATM/ReaderGlow", picture(w, h, body))
+
+
 def card_in_reader():
     """The end of the card sticking out of the reader; the slot is its bottom edge."""
     w, h = 190, 90
@@ -282,6 +295,7 @@ def main():
     zoom_face()
     debit_card()
     card_in_reader()
+    reader_glow()
     code_slip()
     cod_box()
     receipt()

@@ -15,7 +15,7 @@ above it.
 """
 import pathlib
 
-from scene_parts import sound, sprite, write_scene
+from scene_parts import pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "5-cafeteria.json"
 
@@ -140,6 +140,7 @@ def scene():
         sound("Currency", "Coin"),
         customer_template(),
     ]
+    objects.append(pause_panel((245, 378)))  # right of the top banner
     return {"objects": objects}
 
 

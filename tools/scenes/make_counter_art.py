@@ -946,20 +946,15 @@ def text_sprite_block():
 
 
 def write_text_sprites():
-    """Replaces the desk's entries in the manifest, keeping them together at its end."""
-    manifest = json.loads(TEXT_SPRITES.read_text())
-    others = [e for e in manifest["sprites"] if not e.get("out", "").startswith(PREFIX)]
-    text = TEXT_SPRITES.read_text()
-    ours = text_sprite_block()
-    if len(others) == len(manifest["sprites"]):
-        # First run: append after the last entry, keeping the file's own layout above untouched.
-        end = text.rstrip().rstrip("}").rstrip().rstrip("]").rstrip()
-        lines = ",\n".join("    " + json.dumps(e) for e in ours)
-        TEXT_SPRITES.write_text(end + ",\n" + lines + "\n  ]\n}\n")
-        return
-    start = text.index("    " + json.dumps(next(e for e in manifest["sprites"] if e.get("out", "").startswith(PREFIX))))
-    lines = ",\n".join("    " + json.dumps(e) for e in ours)
-    TEXT_SPRITES.write_text(text[:start] + lines + "\n  ]\n}\n")
+    """Replaces the desk's entries in the manifest (one line each), keeping them together at its
+    end; every other entry stays where it is, as it is written."""
+    mine = '    {"out": "' + PREFIX
+    kept = [line for line in TEXT_SPRITES.read_text().split("\n") if not line.startswith(mine)]
+    text = "\n".join(kept)
+    close = text.rindex("\n  ]")
+    before = text[:close].rstrip().rstrip(",")
+    ours = ",\n".join("    " + json.dumps(e) for e in text_sprite_block())
+    TEXT_SPRITES.write_text(before + ",\n" + ours + "\n  ]\n}\n")
 
 
 def main():

@@ -100,6 +100,14 @@ def loading_panel():
     }
 
 
+def guide_arrow():
+    """Stands on the next level to play once the buttons know their locks; its point is its bottom."""
+    arrow = ui("Arrow", [0.5, 0.5], [0, 0], [88, 110],
+               {"type": "Image", "sprite": "HighSchool/Arrow", "raycastTarget": False})
+    arrow["components"][0]["pivot"] = [0.5, 0]
+    return arrow
+
+
 def level_grid():
     return {
         "name": "LevelCanvas",
@@ -114,6 +122,7 @@ def level_grid():
             ui("Board", [0.5, 0], [0, 352], [1250, 650],
                {"type": "Image", "sprite": "LevelSelection/Board", "raycastTarget": False},
                children=[level_button(n) for n in range(1, COLUMNS * ROWS + 1)]),
+            guide_arrow(),
         ],
     }
 
@@ -123,6 +132,7 @@ def scene():
         {"name": "Main Camera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographicSize": 5, "aspect": 1.5, "background": "#9BDBFF"}]},
         {"include": "prefabs/AdsManager"},
+        {"include": "prefabs/PopupSounds"},
         {"name": "LevelSelection",
          "components": [{"type": "SelectionS", "Fill": {"ref": "Fill"}, "Grid": {"ref": "LevelCanvas"}}]},
         loading_panel(),

@@ -13,7 +13,7 @@ at "Sitting" x + 2, + 4, ... on the row of chairs.
 """
 import pathlib
 
-from scene_parts import sound, sprite, write_scene
+from scene_parts import pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "2-lobby.json"
 
@@ -26,10 +26,12 @@ TARGET_CARD_SCALE = round(CAMERA_SIZE / 5, 4)
 
 LINEAR_WALK = 0.8  # seconds a stride pair takes
 
-# Token buttons: two rows of five on the machine's panel.
-BUTTON_COLUMNS = [4.72, 5.36, 6.0, 6.64, 7.28]
-BUTTON_ROWS = [1.55, 0.75]
-BUTTON_PICTURE_SCALE = round(0.58 / 1.74, 4)  # the pictures are drawn at three times their size
+# Token buttons: rows of four, three and three on the machine's panel, each key 0.92 units wide so
+# that it is more than 97 reference pixels once the camera has zoomed in to a size of 4.
+BUTTON_ROWS = [(1.90, [1, 2, 3, 4]), (0.90, [5, 6, 7]), (-0.10, [8, 9, 10])]
+BUTTON_STEP = 1.0
+MACHINE_X = 6.0
+BUTTON_PICTURE_SCALE = round(0.92 / 1.74, 4)  # the pictures are 174 pixels, 1.74 units
 
 
 def walk_clip():
@@ -71,10 +73,15 @@ def customer_template(n):
     }
 
 
+def button_place(n):
+    for y, keys in BUTTON_ROWS:
+        if n in keys:
+            return round(MACHINE_X + (keys.index(n) - (len(keys) - 1) / 2) * BUTTON_STEP, 3), y
+    raise ValueError(n)
+
+
 def token_button(n):
-    column = BUTTON_COLUMNS[(n - 1) % 5]
-    row = BUTTON_ROWS[(n - 1) // 5]
-    entry = sprite(f"Btn{n}", f"HighSchool/BtnOff{n}", (column, row), 6)
+    entry = sprite(f"Btn{n}", f"HighSchool/BtnOff{n}", button_place(n), 6)
     entry["scale"] = [BUTTON_PICTURE_SCALE, BUTTON_PICTURE_SCALE, 1]
     entry["components"] += [
         {"type": "Button", "interactable": False,
@@ -91,7 +98,9 @@ def camera():
         "components": [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "aspect": 1.5, "background": "#FFE2A6"}],
         "children": [
             # Out of sight below the view until the last customer sits; it rests in the bottom right.
-            dict(sprite("NextBtn", "HighSchool/Next", (7.27, -9.6), 70), position=[7.27, -9.6, 10]),
+            # Scaled so that its height is more than 125 reference pixels through this wider camera.
+            dict(sprite("NextBtn", "HighSchool/Next", (7.27, -9.6), 70), position=[7.27, -9.6, 10],
+                 scale=[1.1, 1.1, 1]),
             {"include": "prefabs/TargetCard", "name": "TargetShow", "position": [0, 0.3, 10],
              "scale": [TARGET_CARD_SCALE, TARGET_CARD_SCALE, 1]},
             # The cheer bursts in the middle of whatever the camera shows.
@@ -130,10 +139,10 @@ def entrance():
 
 
 def token_machine():
-    machine = sprite("TokenMachine", "HighSchool/TokenMachine", (6.0, 0.7), 5)
+    machine = sprite("TokenMachine", "HighSchool/TokenMachine", (MACHINE_X, 0.7), 5)
     buttons = [token_button(n) for n in range(1, 11)]
     for b in buttons:  # the buttons ride on the machine; their places above are the world's
-        b["position"] = [round(b["position"][0] - 6.0, 3), round(b["position"][1] - 0.7, 3), 0]
+        b["position"] = [round(b["position"][0] - MACHINE_X, 3), round(b["position"][1] - 0.7, 3), 0]
     machine["children"] = buttons
     slip = sprite("Token Slip", "HighSchool/Slip", (6.019, -1.328), 20, renderer={"pivot": [0.5, 1]})
     slip["scale"] = [0.3501541, 0, 1]
@@ -144,7 +153,10 @@ def token_machine():
     hand = {"name": "F_Hand", "position": [9.2, 0.3, 0],
             "components": [{"type": "BoxArea", "size": [1.5, 2.0], "isTrigger": True}, {"type": "CollisionScript"}]}
     arrow = sprite("Arrow", "HighSchool/Arrow", (6.03, -1.05), 60, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
-    return [machine, slip, hand, arrow]
+    # Over the customer's hand, lit while the slip can be dragged there; it swells like a button.
+    mark = dict(sprite("DropMark", "HighSchool/DropMark", (9.1, 0.2), 45), active=False)
+    mark["components"].append({"type": "ScaleBtnEffect"})
+    return [machine, slip, hand, mark, arrow]
 
 
 def seats():
@@ -161,7 +173,7 @@ def controller():
 
 
 def sounds():
-    return [sound("ButtonClick", "ButtonClick"), sound("TokenSound", "Pop"), sound("SlipSound", "Whoosh", 0.7),
+    return [{"include": "prefabs/PopupSounds"}, sound("TokenSound", "Pop"), sound("SlipSound", "Whoosh", 0.7),
             sound("DoorSound", "DoorOpen", 0.8)]
 
 
@@ -170,6 +182,7 @@ def scene():
                  "children": [customer_template(n) for n in range(1, CUSTOMERS + 1)]}
     objects = [camera(), {"include": "prefabs/AdsManager"}, controller()]
     objects += room() + entrance() + token_machine() + seats() + sounds() + [templates]
+    objects.append(pause_panel((245, 378)))  # right of the top banner
     return {"objects": objects}
 
 

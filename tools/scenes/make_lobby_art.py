@@ -266,23 +266,33 @@ def leg_part(n, c, back):
 def stand_pose(n, c):
     """The customer facing the player, standing; the picture is centred 0.35 below the root."""
     write(f"Characters/Front Pose/Stand{n}", stand_picture(c))
+    write(f"Characters/Happy Pose/Stand{n}", stand_picture(c, happy=True))
 
 
-def stand_picture(c):
-    """A customer standing, facing the player, as SVG text (the ATM draws its customers with it too)."""
+def stand_picture(c, happy=False):
+    """A customer standing, facing the player, as SVG text (the ATM draws its customers with it too).
+
+    The happy pose is the same customer just served: the right hand up in a wave, a wide open smile."""
     body = ""
     for sx in (-1, 1):  # legs and shoes
         body += rrect(sx * 0.33 - 0.16, -2.55, 0.32, 1.6, 0.14, c["legs"], stroke())
         body += ellipse(sx * 0.36, -2.62, 0.27, 0.15, c["shoes"], stroke())
-    for sx in (-1, 1):  # arms
+    for sx in (-1, 1) if not happy else (-1,):  # arms
         body += rrect(sx * 0.76 - 0.15, -0.95, 0.3, 1.35, 0.15, c["top"], stroke())
         body += circle(sx * 0.76, -1.0, 0.17, c["skin"], stroke())
+    if happy:
+        body += waving_arm(c, shoulder=(0.7, 0.3), hand=(1.12, 1.2))
     body += neck(c) + torso(c, front=True) + front_head(c, 1.28)
+    if happy:
+        body += open_smile(1.28, 0.76)
+        return svg(270, 560, body, -1.35, 2.45)
     return svg(220, 560, body, -1.1, 2.45)
 
 
-def sit_pose(n, c):
-    """The customer facing the player, seated; the picture is centred on the seat's point."""
+def sit_pose(n, c, happy=False):
+    """The customer facing the player, seated; the picture is centred on the seat's point.
+
+    The happy pose is the same customer just served: one hand up in a wave and a wide open smile."""
     body = ""
     for sx in (-1, 1):  # shins and shoes below the lap
         body += rrect(sx * 0.32 - 0.15, -1.55, 0.3, 0.75, 0.13, c["legs"], stroke())
@@ -290,14 +300,41 @@ def sit_pose(n, c):
     lap = c["bottom"]
     body += rrect(-0.66, -1.0, 1.32, 0.42, 0.2, lap, stroke())
     body += neck_at(c, 0.18) + torso(c, bottom=-0.72, top=0.3, front=True)
-    for sx in (-1, 1):  # arms resting on the lap
+    for sx in (-1, 1) if not happy else (-1,):  # arms resting on the lap
         body += path(f"M {sx * 0.62:g} 0.2 Q {sx * 0.8:g} -0.35 {sx * 0.42:g} -0.72", "none",
                      f'stroke="{NAVY}" stroke-width="0.38"')
         body += path(f"M {sx * 0.62:g} 0.2 Q {sx * 0.8:g} -0.35 {sx * 0.42:g} -0.72", "none",
                      f'stroke="{c["top"]}" stroke-width="0.24"')
         body += circle(sx * 0.38, -0.76, 0.16, c["skin"], stroke())
+    if happy:
+        body += waving_arm(c)
     body += front_head(c, 0.98, 0.7)
-    write(f"Characters/Sitting Pose/Sit{n}", svg(200, 440, body, -1.0, 2.2))
+    if happy:
+        body += open_smile(0.98, 0.7)
+    folder, width, x0 = ("Happy Pose", 260, -1.3) if happy else ("Sitting Pose", 200, -1.0)
+    write(f"Characters/{folder}/Sit{n}", svg(width, 440, body, x0, 2.2))
+
+
+def waving_arm(c, shoulder=(0.6, 0.2), hand=(1.0, 1.16)):
+    """The right arm raised beside the head, the open hand with its fingers spread."""
+    (sx, sy), (hx, hy) = shoulder, hand
+    arm = f"M {sx:g} {sy:g} Q {hx:g} {sy + 0.25:g} {hx:g} {hy - 0.11:g}"
+    out = path(arm, "none", f'stroke="{NAVY}" stroke-width="0.38"')
+    out += path(arm, "none", f'stroke="{c["top"]}" stroke-width="0.24"')
+    for dx, dy in ((-0.14, 0.2), (-0.05, 0.26), (0.05, 0.26), (0.14, 0.2)):  # fingers
+        out += rrect(hx + dx - 0.05, hy - 0.04, 0.1, dy + 0.12, 0.05, c["skin"], stroke(0.04))
+    out += circle(hx, hy, 0.17, c["skin"], stroke())
+    return out
+
+
+def open_smile(cy, r):
+    """A wide open smile over the quiet one, with a tongue."""
+    k = r / 0.76
+    mouth = (f"M {-0.3 * k:g} {cy - 0.2 * k:g} Q 0 {cy - 0.62 * k:g} {0.3 * k:g} {cy - 0.2 * k:g} "
+             f"Q 0 {cy - 0.28 * k:g} {-0.3 * k:g} {cy - 0.2 * k:g} Z")
+    out = path(mouth, "#7A1F2B", stroke(0.05))
+    out += ellipse(0, cy - 0.4 * k, 0.12 * k, 0.06 * k, "#FF7A8A")
+    return out
 
 
 def neck_at(c, y):
@@ -317,6 +354,7 @@ def customers():
             leg_part(n, c, back)
         stand_pose(n, c)
         sit_pose(n, c)
+        sit_pose(n, c, happy=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -513,48 +551,51 @@ def seats():
 
 
 def machine_body():
-    """The token machine, x 3.9 to 8.1 and y -3.3 to 4.7 (pixels: 100 a unit, from the top left)."""
-    w, h = 420, 800
+    """The token machine, x 3.75 to 8.25 and y -3.3 to 4.7 (pixels: 100 a unit, from the top left).
+
+    Its keys are big enough for a small finger once the camera has zoomed in: three rows (four,
+    three, three) of keys almost a unit wide fill the cream panel."""
+    w, h = 450, 800
     defs = ('    <linearGradient id="case" x1="0" y1="120" x2="0" y2="800" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#FF8C61"/>\n      <stop offset="1" stop-color="#E4572E"/>\n'
             '    </linearGradient>\n'
-            '    <linearGradient id="screen" x1="0" y1="170" x2="0" y2="260" gradientUnits="userSpaceOnUse">\n'
+            '    <linearGradient id="screen" x1="0" y1="146" x2="0" y2="214" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#2EC4B6"/>\n      <stop offset="1" stop-color="#1A9E92"/>\n'
             '    </linearGradient>\n')
-    body = f'  <rect x="30" y="6" width="360" height="110" rx="28" fill="#FFD23F" stroke="{NAVY}" stroke-width="10"/>\n'
-    body += f'  <rect x="190" y="112" width="40" height="24" fill="{NAVY}"/>\n'
-    body += f'  <rect x="10" y="130" width="400" height="664" rx="40" fill="url(#case)" stroke="{NAVY}" stroke-width="10"/>\n'
-    body += '  <rect x="30" y="146" width="24" height="620" rx="12" fill="#FFFFFF" opacity="0.3"/>\n'
-    body += f'  <rect x="60" y="165" width="300" height="100" rx="20" fill="url(#screen)" stroke="{NAVY}" stroke-width="8"/>\n'
-    body += '  <circle cx="180" cy="205" r="9" fill="#FFFFFF"/>\n  <circle cx="240" cy="205" r="9" fill="#FFFFFF"/>\n'
-    body += '  <path d="M 172 228 Q 210 256 248 228" stroke="#FFFFFF" stroke-width="9" fill="none" stroke-linecap="round"/>\n'
-    body += f'  <rect x="34" y="280" width="352" height="150" rx="24" fill="#FFF4D6" stroke="{NAVY}" stroke-width="8"/>\n'
+    body = f'  <rect x="45" y="6" width="360" height="110" rx="28" fill="#FFD23F" stroke="{NAVY}" stroke-width="10"/>\n'
+    body += f'  <rect x="205" y="112" width="40" height="24" fill="{NAVY}"/>\n'
+    body += f'  <rect x="8" y="130" width="434" height="664" rx="40" fill="url(#case)" stroke="{NAVY}" stroke-width="10"/>\n'
+    body += '  <rect x="24" y="146" width="20" height="620" rx="10" fill="#FFFFFF" opacity="0.3"/>\n'
+    body += f'  <rect x="115" y="144" width="220" height="70" rx="18" fill="url(#screen)" stroke="{NAVY}" stroke-width="7"/>\n'
+    body += '  <circle cx="200" cy="170" r="8" fill="#FFFFFF"/>\n  <circle cx="250" cy="170" r="8" fill="#FFFFFF"/>\n'
+    body += '  <path d="M 196 188 Q 225 208 254 188" stroke="#FFFFFF" stroke-width="8" fill="none" stroke-linecap="round"/>\n'
+    body += f'  <rect x="20" y="224" width="410" height="312" rx="26" fill="#FFF4D6" stroke="{NAVY}" stroke-width="8"/>\n'
     # the slot the slip comes out of, at (6.02, -1.25)
-    body += f'  <rect x="60" y="560" width="300" height="190" rx="24" fill="#C7431F" stroke="{NAVY}" stroke-width="8"/>\n'
-    body += f'  <rect x="136" y="582" width="152" height="26" rx="13" fill="{NAVY}"/>\n'
-    body += f'  <rect x="70" y="470" width="280" height="56" rx="18" fill="#FFF4D6" stroke="{NAVY}" stroke-width="7"/>\n'
-    body += '  <path d="M 210 482 L 210 506 M 198 496 L 210 510 L 222 496" stroke="#E4572E" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    body += f'  <rect x="75" y="560" width="300" height="190" rx="24" fill="#C7431F" stroke="{NAVY}" stroke-width="8"/>\n'
+    body += f'  <rect x="151" y="582" width="152" height="26" rx="13" fill="{NAVY}"/>\n'
     write("MachineBody", pixels(f"  <defs>\n{defs}  </defs>\n", w, h, body))
 
 
 def token_buttons():
-    """Backgrounds of the numbered buttons: dark and flat when off, bright and raised when lit."""
+    """Backgrounds of the numbered buttons, filling their picture so all of it is worth pressing:
+    dark and flat when off, bright and raised when lit."""
     s = 174
-    off = f'  <rect x="10" y="16" width="{s - 20}" height="{s - 22}" rx="34" fill="#8D99AE" stroke="{NAVY}" stroke-width="10"/>\n'
-    off += f'  <rect x="26" y="30" width="{s - 52}" height="{s - 62}" rx="24" fill="#ADB5C4" opacity="0.6"/>\n'
+    off = f'  <rect x="5" y="9" width="{s - 10}" height="{s - 14}" rx="34" fill="#8D99AE" stroke="{NAVY}" stroke-width="10"/>\n'
+    off += f'  <rect x="21" y="23" width="{s - 42}" height="{s - 54}" rx="24" fill="#ADB5C4" opacity="0.6"/>\n'
     write("ButtonOff", pixels("", s, s, off))
-    defs = ('    <linearGradient id="face" x1="0" y1="10" x2="0" y2="150" gradientUnits="userSpaceOnUse">\n'
+    defs = ('    <linearGradient id="face" x1="0" y1="5" x2="0" y2="150" gradientUnits="userSpaceOnUse">\n'
             '      <stop offset="0" stop-color="#FFE066"/>\n      <stop offset="1" stop-color="#FF9F1C"/>\n'
             '    </linearGradient>\n')
-    lit = f'  <rect x="10" y="18" width="{s - 20}" height="{s - 24}" rx="34" fill="#C4620A" stroke="{NAVY}" stroke-width="10"/>\n'
-    lit += f'  <rect x="10" y="6" width="{s - 20}" height="{s - 24}" rx="34" fill="url(#face)" stroke="{NAVY}" stroke-width="10"/>\n'
-    lit += f'  <rect x="34" y="20" width="{s - 68}" height="16" rx="8" fill="#FFFFFF" opacity="0.65"/>\n'
-    lit += f'  <circle cx="{s - 34}" cy="{s - 44}" r="8" fill="#FFFFFF" opacity="0.55"/>\n'
+    lit = f'  <rect x="5" y="15" width="{s - 10}" height="{s - 20}" rx="34" fill="#C4620A" stroke="{NAVY}" stroke-width="10"/>\n'
+    lit += f'  <rect x="5" y="5" width="{s - 10}" height="{s - 22}" rx="34" fill="url(#face)" stroke="{NAVY}" stroke-width="10"/>\n'
+    lit += f'  <rect x="30" y="18" width="{s - 60}" height="16" rx="8" fill="#FFFFFF" opacity="0.65"/>\n'
+    lit += f'  <circle cx="{s - 30}" cy="{s - 42}" r="8" fill="#FFFFFF" opacity="0.55"/>\n'
     write("ButtonLit", pixels(f"  <defs>\n{defs}  </defs>\n", s, s, lit))
 
 
 def token_slip():
-    w, h = 300, 440
+    """Wide enough that the printed slip is a big thing to take (over 125 reference pixels)."""
+    w, h = 340, 440
     body = f'  <rect x="8" y="0" width="{w - 16}" height="{h - 8}" rx="18" fill="#FFFFFF" stroke="{NAVY}" stroke-width="10"/>\n'
     body += f'  <rect x="8" y="0" width="{w - 16}" height="100" rx="18" fill="#4CC9F0" stroke="{NAVY}" stroke-width="10"/>\n'
     for x in range(36, w - 20, 40):
@@ -588,6 +629,17 @@ def arrow():
     write("Arrow", pixels(f"  <defs>\n{defs}  </defs>\n", w, h, body))
 
 
+def drop_mark():
+    """The glowing ring round the customer's hand that says where the slip goes."""
+    w = h = 150
+    body = '  <circle cx="75" cy="75" r="66" fill="#FFE066" opacity="0.35"/>\n'
+    body += f'  <circle cx="75" cy="75" r="60" fill="none" stroke="{NAVY}" stroke-width="16"/>\n'
+    body += '  <circle cx="75" cy="75" r="60" fill="none" stroke="#FFD23F" stroke-width="9"/>\n'
+    for x, y in [(75, 9), (141, 75), (75, 141), (9, 75)]:
+        body += f'  <circle cx="{x}" cy="{y}" r="9" fill="#FFFFFF" stroke="{NAVY}" stroke-width="5"/>\n'
+    write("DropMark", pixels("", w, h, body))
+
+
 def main():
     customers()
     room()
@@ -609,6 +661,7 @@ def main():
     token_slip()
     next_button()
     arrow()
+    drop_mark()
 
 
 if __name__ == "__main__":

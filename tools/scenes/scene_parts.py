@@ -3,6 +3,17 @@ layout of the committed scene files."""
 import json
 
 
+
+def pause_panel(button_at):
+    """Every station's way out: the pause panel, with its button where this station's own HUD and
+    panels leave room (reference units from the middle of the 1350 x 900 screen)."""
+    button = {"include": "prefabs/PauseButton", "position": [button_at[0], button_at[1], 0]}
+    return {"include": "prefabs/PausePanel", "children": [button]}
+
+# Every scene with a link out (the store, a web page) includes the grown-ups' check that guards it.
+PARENT_GATE = {"include": "prefabs/ParentGate"}
+
+
 def sprite(name, picture, position, order, **extra):
     renderer = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
     renderer.update(extra.pop("renderer", {}))

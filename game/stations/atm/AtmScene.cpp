@@ -17,6 +17,7 @@
 #include "game/shell/AskAdManager.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/atm/DragAtm.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
@@ -32,6 +33,7 @@ constexpr int kPinLength = 4;
 constexpr int32_t kLowestPin = 1111;
 constexpr int32_t kHighestPin = 9998;
 constexpr float kStandY = -1.9f;
+constexpr engine::Vec2 kReaderPoint{-1.11f, 0.575f};  // the card reader on the zoomed face
 constexpr float kWalkTime = 2;
 constexpr float kWalkDelay = 0.5f;
 constexpr float kWayOutX = 8.48f;
@@ -264,6 +266,7 @@ void AtmScene::OpenMachineView() {
     if (!card->GetComponent<DragAtm>()) card->AddComponent<DragAtm>();
     TintSprite(*card, 1);
   }
+  LightDropMark(kReaderPoint);
   SetTextColor("BalanceText", {0, 0, 0, 0});
   SetShown(AtmSelectionBtns, false);
   SetShown(WithdrawalBtns, false);
@@ -273,6 +276,7 @@ void AtmScene::OpenMachineView() {
 }
 
 void AtmScene::CardEnter() {
+  PutOutDropMark();
   PlaySoundOf("CardSound");
   motionKit.Scales("DebitCardEnter", 1, 0, 0.5f, 0.5f, kLinear, "AfterCardEnter", &gameObject());
 }

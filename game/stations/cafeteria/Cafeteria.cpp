@@ -22,6 +22,7 @@
 #include "game/stations/cafeteria/PriceLabel.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
@@ -232,6 +233,8 @@ void Cafeteria::CashRegisterOn() {
     return;
   }
   HideArrow();
+  if (engine::GameObject* served = FindNamed(Numbered("Char", CustomerCount)))
+    if (engine::GameObject* figure = served->Child(1)) WaveHappily(*figure);
   OpenCashBox(CustomerCount);
 }
 

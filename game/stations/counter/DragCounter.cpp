@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
@@ -16,6 +17,7 @@ constexpr int kCarriedSortingOrder = 50;
 struct Zone {
   float minX, maxX, minY, maxY;
   bool Contains(engine::Vec3 p) const { return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY; }
+  engine::Vec2 Middle() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
 };
 constexpr Zone kStampZone{-1.05f, 0.065f, -2.12f, -1.137f};       // over the slip on the desk
 constexpr Zone kHandBackZone{-2.128f, -0.821f, -0.657f, 0.247f};  // the customer at the counter
@@ -24,6 +26,15 @@ void HideGuideArrow() {
   if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
 }
 }  // namespace
+
+void DragCounter::Awake() {
+  RestingDrag::Awake();
+  if (IsStamp() || IsFormSlip()) LightDropMark(DropPoint());
+}
+
+engine::Vec2 DragCounter::DropPoint() const {
+  return (IsStamp() ? kStampZone : kHandBackZone).Middle();
+}
 
 void DragCounter::OnDragBegin() {
   if (IsStamp()) {
@@ -60,6 +71,7 @@ void DragCounter::DropStamp() {
   engine::GameObject& stamp = gameObject();
   engine::RemoveWithHitArea(*this);
   HideGuideArrow();
+  PutOutDropMark();
   stamp.transform.localPosition = {-0.649f, -1.354f, 0};
   if (counter) counter->StempSet();
 }
@@ -67,6 +79,7 @@ void DragCounter::DropStamp() {
 void DragCounter::HandBackSlip() {
   KeyBoard* counter = Counter();
   HideGuideArrow();
+  PutOutDropMark();
   engine::RemoveWithHitArea(*this);
   if (counter) counter->AgainScene();
 }

@@ -16,12 +16,16 @@ class DragCounter : public engine::ComponentOf<DragCounter, RestingDrag> {
 
   engine::Vec3 screenPoint;  // its depth 0 is where the pointer meets the world
 
+  // Once the stamp or the slip can be dragged, where it goes glows.
+  void Awake() override;
+
  protected:
   void OnDragBegin() override;
   void OnDragMove() override;
   void OnDragEnd() override;
 
  private:
+  engine::Vec2 DropPoint() const;
   bool IsStamp() const;
   bool IsFormSlip() const;
   void DropStamp();

@@ -19,7 +19,9 @@
 #include "game/shell/SceneRouting.h"
 #include "game/stations/counter/DragCounter.h"
 #include "game/toolkit/DrawerVariant.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
@@ -198,6 +200,7 @@ void KeyBoard::PointAtWaitingSlip() {
 void KeyBoard::AgainScene() {
   motionKit.Clr("Stmp", 0);
   PlayTaskCheerAt(0.01f, -0.02f);
+  if (engine::GameObject* served = FindNamed(Numbered("StandCustomer", CurrentCustomerCount))) WaveHappily(*served);
   ++SceneRepeat;
   if (static_cast<size_t>(SceneRepeat) >= arrayOfCurrentFormSelect.size()) return CustomerBack();
   SetInteractableOf("ShopBtn", true);
@@ -308,6 +311,7 @@ void KeyBoard::BeforeFailedPopup() {
   if (CashRegister) CashRegister->SetActive(false);
   if (Store) Store->SetActive(false);
   Slip = CashRegistrShow = PriceAlert = false;
+  PutOutDropMark();
   for (const char* name : {"Stamp", "FormSlip"})
     if (engine::GameObject* object = FindNamed(name))
       if (auto* drag = object->GetComponent<DragCounter>()) engine::RemoveWithHitArea(*drag);

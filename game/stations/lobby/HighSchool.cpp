@@ -20,7 +20,9 @@
 #include "game/shell/LobbyRoster.h"
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/Drag.h"
+#include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -39,8 +41,8 @@ constexpr float kSlipHeight = 0.2548364f;
 // One zoom step a frame: the camera climbs a little as it closes in on the machine.
 constexpr float kZoomStep = 0.02f;
 constexpr float kZoomClimb = 0.01f;
-constexpr float kZoomedIn = 4;
 constexpr float kZoomedOut = 6.34f;
+constexpr engine::Vec2 kHandPoint{9.1f, 0.2f};  // the customer's hand at the machine
 constexpr float kCameraDepth = -10;
 constexpr float kSeatSpacing = 2;
 constexpr float kSeatedY = -0.33f;
@@ -199,6 +201,11 @@ void HighSchool::AgainCustomerM() {
 
 void HighSchool::NextBtnAL() {
   Next = true;
+  if (engine::GameObject* next = FindNamed("NextBtn"))
+    if (auto* sprite = next->GetComponent<engine::SpriteRenderer>()) {
+      engine::Bounds bounds = sprite->WorldBounds();
+      downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
+    }
 }
 
 void HighSchool::CameraZoom() {
@@ -256,11 +263,13 @@ void HighSchool::PrintSlip() {
 // Attaching the drag also gives back the hit area the hand took with the last customer's slip.
 void HighSchool::SlipD() {
   downArrow(6.03f, -1.05f);
+  LightDropMark(kHandPoint);
   engine::GameObject* slip = FindNamed("Token Slip");
   if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();
 }
 
 void HighSchool::ChartrMAgain() {
+  PutOutDropMark();
   CameraZoomB();
 }
 
@@ -293,6 +302,7 @@ void HighSchool::CharterSeat() {
   if (static_cast<size_t>(SitSpriteChange) < LobbyRoster::CustomerRandNo.size())
     SetSpriteOf(seated,
                 Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[SitSpriteChange]));
+  if (seated) WaveHappily(*seated);
   CustomerCount = k + 1;
   ++SitSpriteChange;
   if (CharGenerate >= k + 1)

@@ -14,6 +14,8 @@ namespace game {
 class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
  public:
   static constexpr std::string_view kTypeName = "HighSchool";
+  // The camera's size once it has zoomed in on the token machine, where its keys are pressed.
+  static constexpr float kZoomedIn = 4;
 
   // The ten forms in the random order drawn for the customer at the machine; entry 0 is always 0.
   static inline std::vector<int32_t> OrderValue;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "game/toolkit/NotYet.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ constexpr float kPulseRate = 7;  // radians a second
 void TokenButton::Awake() {
   engine::EnsureHitArea(gameObject());
   restScale_ = gameObject().transform.localScale;
+  if (engine::Button* button = PressTarget()) button->AddRefusedListener([this] { NudgeNotYet(gameObject()); });
 }
 
 void TokenButton::Update() {
@@ -33,11 +35,16 @@ void TokenButton::OnPointerDown(const engine::PointerEvent&) {
   held_ = true;
 }
 
-// Like any button, a press counts when it is let go over the button.
+// Like any button, a press counts when it is let go over the button; an unlit one wobbles instead.
 void TokenButton::OnPointerUp(const engine::PointerEvent& event) {
   bool clicked = held_ && Contains(event.world);
   held_ = false;
-  if (engine::Button* button = PressTarget(); clicked && button) button->Click();
+  engine::Button* button = PressTarget();
+  if (!clicked || !button) return;
+  if (button->IsPressable())
+    button->Click();
+  else
+    button->RefusePress();
 }
 
 engine::Button* TokenButton::PressTarget() const {

@@ -359,6 +359,43 @@ TEST_F(AudioSourceTest, SceneFilesNameTheFieldsAndTheSound) {
   }
 }
 
+// The player's sound switch, an advertisement's mute, the game's hold and the window's pause are
+// separate reasons; ending one must not undo another (an ad closing switched the sound back on).
+TEST_F(AudioSourceTest, EachReasonForSilenceHoldsUntilItsOwnEnd) {
+  AudioSource& music = AddSource(false, true);
+  music.Play();
+  const VoiceId tune = device_.Voices().begin()->first;
+  struct Case {
+    const char* name;
+    void (*begin)(AudioDevice&);
+    void (*end)(AudioDevice&);
+  };
+  const Case cases[] = {
+      {"an advertisement", [](AudioDevice& d) { d.SetMuted(true); }, [](AudioDevice& d) { d.SetMuted(false); }},
+      {"the window's pause", [](AudioDevice& d) { d.PauseAll(); }, [](AudioDevice& d) { d.ResumeAll(); }},
+      {"the game's hold", [](AudioDevice& d) { d.SetHeld(true); }, [](AudioDevice& d) { d.SetHeld(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device_.SetSoundOff(true);
+    c.begin(device_);
+    c.end(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 0.0f) << "the sound switch is still off";
+    AudioSource& click = AddSource(false);
+    click.Play();
+    for (const auto& [voice, _] : device_.Voices()) EXPECT_FLOAT_EQ(device_.HeardVolume(voice), 0.0f);
+    device_.SetSoundOff(false);
+    c.begin(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 0.0f) << "switching the sound on does not end " << c.name;
+    c.end(device_);
+    EXPECT_FLOAT_EQ(device_.HeardVolume(tune), 1.0f);
+  }
+  device_.SetHeld(true);
+  device_.PauseAll();
+  device_.ResumeAll();
+  EXPECT_TRUE(device_.IsPaused()) << "the window coming back does not end the game's hold";
+}
+
 // --- the SDL mixer, on SDL's dummy output ---
 
 TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {

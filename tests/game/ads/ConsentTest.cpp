@@ -64,13 +64,15 @@ TEST_F(PrivacyGateTest, BackToTheMenuInTheSameRunOnlyAsksForTheBanner) {
   EXPECT_EQ(BannerRequests().size(), banners + 1);
 }
 
-TEST_F(PrivacyGateTest, ThePolicyButtonsOpenTheAddressTheSceneGives) {
+TEST_F(PrivacyGateTest, ThePolicyButtonsOpenTheAddressTheSceneGivesOnceAGrownUpPassesTheCheck) {
   NewRun();
   harness->TapObject("VisitPolicyBtn");
+  PassParentGate();
   harness->TapObject("StartPolicyBtn");
   harness->Seconds(1.6f);
   harness->TapObject("PrivacyBtn");
   harness->TapObject("PrivacyLinkBtn");
+  PassParentGate();
   const std::string address = "https://busyoffice.example.org/privacy-policy";
   EXPECT_EQ(harness->Game().GetPlatform().OpenedLinks(), (std::vector<std::string>{address, address}));
 }

@@ -67,6 +67,11 @@ class MobAdsNetworkTest : public ::testing::Test {
       return e.parameters["format"] == "interstitial" && e.parameters["unit"] == unit;
     }));
   }
+  int RewardedLoads() {
+    auto loads = Record().Find(AdRecord::kSdk, "load");
+    return static_cast<int>(std::count_if(loads.begin(), loads.end(),
+                                          [](const AdEvent& e) { return e.parameters["format"] == "rewarded"; }));
+  }
   int LogCount(const std::string& text) {
     const auto& lines = harness_.Game().GetLog().Lines();
     return static_cast<int>(
@@ -107,7 +112,7 @@ TEST_F(MobAdsNetworkTest, TouchesNoNetworkBeforeInitializeAdsThenRequestsEveryAd
                                                "interstitial", "rewarded"}));
   AwaitAnswers();
   EXPECT_TRUE(House().BannerVisible());
-  EXPECT_TRUE(House().CustomBannerVisible());
+  EXPECT_FALSE(House().CustomBannerVisible()) << "the medium rectangle waits until a loading pass asks for it";
   EXPECT_TRUE(Ads().isRewardedAdLoaded);
   auto shows = Record().Find(AdRecord::kManager, "ShowBanner");
   ASSERT_EQ(shows.size(), 1u);
@@ -178,20 +183,18 @@ TEST_F(MobAdsNetworkTest, WithEverySlotEmptyShowsNothingAndRequestsAllThree) {
 }
 
 TEST_F(MobAdsNetworkTest, BannerHiddenBeforeItLoadedStaysHiddenUntilShown) {
-  Ads().ShowBanner();  // no view yet: it asks for one itself
+  Ads().InitializeAds();
+  harness_.Frames(2);  // both banners asked for, neither loaded yet
   Ads().HideBanner();
-  AwaitAnswers();
-  EXPECT_EQ(Record().Find(AdRecord::kSdk, "loaded").size(), 1u);
-  EXPECT_FALSE(House().BannerVisible());
-  Ads().ShowBanner();
-  EXPECT_TRUE(House().BannerVisible());
-  EXPECT_EQ(Record().Find(AdRecord::kSdk, "createBanner").size(), 1u) << "showing a loaded banner asked for another";
-
   Ads().HideCustomBanner();
   Ads().ShowCustomBanner();
   Ads().HideCustomBanner();
   AwaitAnswers();
+  EXPECT_FALSE(House().BannerVisible());
   EXPECT_FALSE(House().CustomBannerVisible());
+  Ads().ShowBanner();
+  EXPECT_TRUE(House().BannerVisible());
+  EXPECT_EQ(Record().Find(AdRecord::kSdk, "createBanner").size(), 2u) << "showing a loaded banner asked for another";
 }
 
 TEST_F(MobAdsNetworkTest, ManagerArrivingWithALaterSceneRemovesItselfAndTheFirstKeepsItsAds) {
@@ -212,12 +215,32 @@ TEST_F(MobAdsNetworkTest, ManagerArrivingWithALaterSceneRemovesItselfAndTheFirst
   EXPECT_EQ(&House(), sdk::HouseAds::Current());
 }
 
+// A run may begin at a station (--scene N), where the scene asks for banners before anybody has
+// accepted the policy: those asks must not reach the network.
+TEST_F(MobAdsNetworkTest, ShowCallsBeforeInitializeAdsAreDroppedWithALogLine) {
+  int fail = 0;
+  Ads().ShowBanner();
+  Ads().ShowCustomBanner();
+  Ads().ShowInterstitial();
+  Ads().ShowRewardedAd([] {}, [&] { ++fail; });
+  harness_.Seconds(1);
+  EXPECT_TRUE(SdkCalls().empty()) << Record().EventsJson().dump();
+  EXPECT_FALSE(House().BannerVisible());
+  EXPECT_FALSE(House().CustomBannerVisible());
+  EXPECT_EQ(fail, 1) << "a caller waiting for the reward hears at once that none comes";
+  EXPECT_EQ(LogCount("ShowBanner before the ads are initialized: dropped"), 1);
+  EXPECT_EQ(LogCount("ShowInterstitial before the ads are initialized: dropped"), 1);
+}
+
 TEST_F(MobAdsNetworkTest, RewardedRequestBeforeAnyLoadFailsOnceAndStartsALoad) {
   int success = 0, fail = 0;
+  Ads().InitializeAds();
+  harness_.Frames(2);
+  const int loadsAtStart = RewardedLoads();
   Ads().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
   EXPECT_EQ(fail, 1);
   EXPECT_EQ(success, 0);
-  ASSERT_EQ(Record().Find(AdRecord::kSdk, "load").size(), 1u);
+  ASSERT_EQ(RewardedLoads(), loadsAtStart + 1);
   AwaitAnswers();
   EXPECT_EQ(fail, 1);
 
@@ -227,13 +250,12 @@ TEST_F(MobAdsNetworkTest, RewardedRequestBeforeAnyLoadFailsOnceAndStartsALoad) {
   EXPECT_EQ(success, 1);
   EXPECT_EQ(fail, 1);
   EXPECT_EQ(LogCount("Rewarded ad full screen content closed."), 1);
-  EXPECT_EQ(Record().Find(AdRecord::kSdk, "load").size(), 2u) << "no new rewarded ad after the close";
+  EXPECT_EQ(RewardedLoads(), loadsAtStart + 2) << "the next rewarded ad is asked for after the close";
 }
 
 TEST_F(MobAdsNetworkTest, FailedRewardedLoadIsLoggedAndFailsTheNextRequest) {
   House().Settings().failLoads = true;
-  Ads().ShowRewardedAd();
-  AwaitAnswers();
+  InitializeAndLoad();
   EXPECT_EQ(LogCount("Rewarded ad failed to load an ad with error : No fill: the house network was told to fail"), 1);
   int fail = 0;
   Ads().ShowRewardedAd([] {}, [&] { ++fail; });

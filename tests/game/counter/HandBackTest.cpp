@@ -32,6 +32,11 @@ class HandBackTest : public CounterTest {
     for (int v : values) sum += v;
     return sum;
   }
+  // The drop mark glows over the point where a player lets go of what is being dragged.
+  void ExpectDropMarkOver(engine::Vec2 drop) const {
+    ASSERT_TRUE(Object("DropMark").ActiveInHierarchy());
+    EXPECT_TRUE(Sprite("DropMark").WorldBounds().Contains(drop));
+  }
   void ExpectArrowAt(float x, float y) const {
     const engine::Vec3 arrow = Object("Arrow").transform.Position();
     EXPECT_NEAR(arrow.x, x, 1e-4f);
@@ -70,12 +75,19 @@ TEST_F(HandBackTest, EachFormTakesItsRouteAndEndsInOneHandBack) {
       FileNotes();
     }
     if (c.stamped) {
+      RunUntil([this] { return Draggable("Stamp"); }, "the stamp draggable");
+      ExpectDropMarkOver({-0.5f, -1.6f});
       Stamp();
       RunUntil([this] { return Sprite("Stmp").tint.a == 1; }, "the stamp mark");
     } else {
       EXPECT_FALSE(Draggable("Stamp"));
     }
+    RunUntil([this] { return Draggable("FormSlip"); }, "the slip draggable");
+    ExpectDropMarkOver({-1.5f, -0.2f});
     HandBack();
+    EXPECT_FALSE(Object("DropMark").ActiveInHierarchy()) << "nothing left to carry";
+    EXPECT_EQ(Sprite("StandCustomer1").sprite->ResourcePath(), "HighSchool/Characters/Happy Pose/Sit1")
+        << "the served customer waves";
     EXPECT_EQ(Desk().SceneRepeat, 1) << "one hand-back";
     EXPECT_EQ(Sprite("Stmp").tint.a, 0) << "the next form starts unstamped";
     harness->Frames(2);

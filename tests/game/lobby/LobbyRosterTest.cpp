@@ -40,7 +40,7 @@ TEST_F(LobbyRosterTest, AOneCustomerLevelUsesTemplateOneAndEndsWithNextBtnInTheC
 
     ServeCustomer();
     const uint64_t seated = harness->FrameCount();
-    EXPECT_EQ(Picture("StandChartr1"), "HighSchool/Characters/Sitting Pose/Sit1");
+    EXPECT_EQ(Picture("StandChartr1"), "HighSchool/Characters/Happy Pose/Sit1") << "served, the customer waves";
     EXPECT_EQ(Sprite("StandChartr1").tint.a, 1);
     EXPECT_FALSE(Object("Char1").ActiveSelf()) << "the walking figure is put away";
 
@@ -49,6 +49,8 @@ TEST_F(LobbyRosterTest, AOneCustomerLevelUsesTemplateOneAndEndsWithNextBtnInTheC
     EXPECT_NEAR(Local("NextBtn").x, 7.27f, 1e-4f);
     EXPECT_NEAR(Local("NextBtn").y, -5.05f, 1e-4f);
     EXPECT_EQ(Object("Main Camera").transform.Position().xy(), (engine::Vec2{-10.2f, 0}));
+    harness->Seconds(0.2f);
+    EXPECT_EQ(Picture("StandChartr1"), "HighSchool/Characters/Sitting Pose/Sit1") << "the wave is over";
   }
 }
 
@@ -60,7 +62,7 @@ TEST_F(LobbyRosterTest, TheCharacterNumberIsTheFifthCharacterOfTheTemplatesName)
   EXPECT_EQ(LobbyRoster::CustomerRandNo, std::vector<int32_t>{3});
   EXPECT_EQ(DrawnTemplate(1), 1);
   ServeCustomer();
-  EXPECT_EQ(Picture("StandChartr1"), "HighSchool/Characters/Sitting Pose/Sit3");
+  EXPECT_EQ(Picture("StandChartr1"), "HighSchool/Characters/Happy Pose/Sit3");
 }
 
 struct RosterCase {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxArea.h"
 #include "game/stations/lobby/CollisionScript.h"
@@ -25,6 +26,7 @@ class TokenMachineTest : public LobbyTest {
  protected:
   float Alpha(const std::string& name) const { return Sprite(name).tint.a; }
   int Order(const std::string& name) const { return Sprite(name).sortingOrder; }
+  bool Shown(const std::string& name) const { return Object(name).ActiveInHierarchy(); }
   void ExpectArrowAt(float x, float y) const {
     const engine::Vec3 arrow = Object("Arrow").transform.Position();
     EXPECT_EQ(arrow.x, x);
@@ -59,6 +61,8 @@ TEST_F(TokenMachineTest, OnlyLitButtonsTakePressesEachOnceAndTheSlipWaitsForTheL
 
   harness->TapObject("Btn" + std::to_string(unlit));
   EXPECT_TRUE(LobbyRoster::AllCustomers.at(1).empty());
+  EXPECT_NE(Object("Btn" + std::to_string(unlit)).transform.localEulerAngles.z, 0) << "an unlit key wobbles";
+  EXPECT_TRUE(Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying()) << "and answers softly";
   harness->TapObject("Btn" + std::to_string(lit[0]));
   harness->TapObject("Btn" + std::to_string(lit[0]));
   EXPECT_EQ(LobbyRoster::AllCustomers.at(1), std::vector<int32_t>{lit[0]});
@@ -67,6 +71,7 @@ TEST_F(TokenMachineTest, OnlyLitButtonsTakePressesEachOnceAndTheSlipWaitsForTheL
   harness->Seconds(1.5f);
   EXPECT_EQ(Object("Token Slip").transform.localScale.y, 0) << "no slip before the last form";
   EXPECT_FALSE(SlipDraggable());
+  EXPECT_FALSE(Shown("DropMark")) << "nothing to carry to the hand yet";
 
   for (size_t i = 1; i < lit.size(); ++i) harness->TapObject("Btn" + std::to_string(lit[i]));
   UntilSlipReady();
@@ -74,6 +79,7 @@ TEST_F(TokenMachineTest, OnlyLitButtonsTakePressesEachOnceAndTheSlipWaitsForTheL
   EXPECT_EQ(Alpha("Token Slip"), 1);
   EXPECT_EQ(Picture("TokenNumber"), "HighSchool/Num1");
   ExpectArrowAt(6.03f, -1.05f);
+  EXPECT_TRUE(Shown("DropMark")) << "where the slip goes glows as soon as it can be dragged";
 }
 
 TEST_F(TokenMachineTest, ASlipLetGoShortOfTheHandGoesBackWithTheArrowOnIt) {
@@ -130,6 +136,7 @@ TEST_F(TokenMachineTest, TheHandTakesTheTokenSlipAndNothingElse) {
     EXPECT_EQ(Alpha("Token Slip"), shown);
     EXPECT_EQ(Alpha("TokenNumber"), shown);
     EXPECT_EQ(Alpha("Arrow"), shown);
+    EXPECT_EQ(Shown("DropMark"), !c.taken);
     if (c.slipMoves) harness->Release();
     if (c.taken) {
       EXPECT_NEAR(Object("Token Slip").transform.Position().x, 9.2f, 0.6f) << "it stays in the hand";

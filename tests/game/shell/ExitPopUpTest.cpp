@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "game/ads/MobAdsNetwork.h"
 #include "game/toolkit/ArrowEffect.h"
+#include "sdk/ads/HouseAds.h"
 #include "tests/game/shell/MenuTest.h"
 
 namespace {
@@ -32,6 +36,32 @@ TEST_F(ExitPopUpTest, BackWhileTheTitleMovesOpensTheDialogAndPlayWaitsForNo) {
   EXPECT_NE(Object("PlayBtn").GetComponent<game::ArrowEffect>(), nullptr);
   harness->Seconds(0.1f);
   EXPECT_LT(Object("PlayBtn").transform.localScale.x, 1.0f) << "the play button breathes";
+}
+
+// An advertisement over a dialog could be pressed by a child who meant "No".
+TEST_F(ExitPopUpTest, NoBannerSitsOnTheDialogOrThePrivacyPanelAndTheBannerComesBackAfter) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* closeButton;
+  };
+  const Case cases[] = {
+      {"exit dialog", [this] { harness->KeyBack(); }, "ExitNoBtn"},
+      {"privacy panel", [this] { harness->TapObject("PrivacyBtn"); }, "PrivacyOkBtn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadyMenu();
+    game::MobAdsNetwork::instance->InitializeAds();
+    harness->Seconds(1);
+    const sdk::HouseAds& house = *sdk::HouseAds::Current();
+    ASSERT_TRUE(house.BannerVisible());
+    c.open();
+    EXPECT_FALSE(house.BannerVisible());
+    EXPECT_FALSE(house.CustomBannerVisible());
+    ASSERT_TRUE(harness->TapObject(c.closeButton));
+    EXPECT_TRUE(house.BannerVisible());
+  }
 }
 
 TEST_F(ExitPopUpTest, HoldingBackOpensTheDialogOnceAndNoLetsItOpenAgain) {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/MobAdsNetwork.h"
 #include "game/shell/SceneRouting.h"
 #include "tests/game/shell/ShellTest.h"
 
@@ -35,6 +37,18 @@ class LevelSelectionTest : public ShellTest {
     return Object("Level" + std::to_string(level)).GetComponent<engine::Button>()->IsPressable();
   }
 
+  // The arrow and the buttons stand on the same board.
+  int LevelNearestTheArrowTip() const {
+    const engine::Vec3 tip = Object("Arrow").transform.localPosition;
+    int nearest = 0;
+    float best = 1e9f;
+    for (int level = 1; level <= 50; ++level) {
+      const engine::Vec3 d = Object("Level" + std::to_string(level)).transform.localPosition - tip;
+      if (float distance = d.x * d.x + d.y * d.y; distance < best) best = distance, nearest = level;
+    }
+    return nearest;
+  }
+
   engine::Vec3 CameraPosition() const { return Object("Main Camera").transform.Position(); }
   float BarWidth() const { return Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x; }
 };
@@ -57,13 +71,18 @@ TEST_F(LevelSelectionTest, ShowsTheNumberOnEveryUnlockedButtonAndAPadlockOnTheRe
           << "level " << level;
       EXPECT_EQ(Pressable(level), open) << "level " << level;
     }
+    EXPECT_EQ(LevelNearestTheArrowTip(), c.unlocked) << "the guide arrow points at the next level to play";
   }
 }
 
-TEST_F(LevelSelectionTest, ATapOnALockedButtonDoesNothing) {
+TEST_F(LevelSelectionTest, ATapOnALockedButtonWobblesAndSoundsAndOpensNothing) {
   OpenGrid(std::nullopt);
   harness->TapObject("Level2");
   harness->Frames(3);
+  EXPECT_NE(Object("Level2").transform.localEulerAngles.z, 0) << "no wobble";
+  EXPECT_TRUE(Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying());
+  harness->Seconds(1);
+  EXPECT_NEAR(Object("Level2").transform.localEulerAngles.z, 0, 0.01f) << "the button rests upright again";
   EXPECT_EQ(SelectionS::MyBtnNumber, 0);
   EXPECT_FALSE(Object("Fill").ActiveSelf());
   EXPECT_TRUE(Object("LevelCanvas").ActiveSelf());
@@ -123,13 +142,17 @@ TEST_F(LevelSelectionTest, TheBackKeyReturnsToTheMenuAlsoWhileTheBarGrowsAndKeep
   for (bool growing : {false, true}) {
     SCOPED_TRACE(growing ? "growing" : "idle");
     OpenGrid(12);
+    game::MobAdsNetwork::instance->InitializeAds();
+    harness->Seconds(1);
     if (growing) {
       harness->TapObject("Level12");
       harness->Frames(30);
+      ASSERT_TRUE(sdk::HouseAds::Current()->CustomBannerVisible());
     }
     harness->KeyBack();
     EXPECT_TRUE(Opened(BuildIndex::kMainMenu));
     EXPECT_EQ(SelectionS::MyBtnNumber, growing ? 12 : 0);
+    EXPECT_FALSE(sdk::HouseAds::Current()->CustomBannerVisible()) << "the bar's medium rectangle came to the menu";
   }
 }
 

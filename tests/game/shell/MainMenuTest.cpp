@@ -17,6 +17,12 @@ class MainMenuTest : public MenuTest {
   float TitleY() const { return Object("Title").transform.localPosition.y; }
   float PlayWidth() const { return Object("PlayBtn").transform.localScale.x; }
   bool MusicPlaying() const { return Object("BgSound").GetComponent<engine::AudioSource>()->IsPlaying(); }
+  engine::SilentAudioDevice& Audio() { return static_cast<engine::SilentAudioDevice&>(harness->Game().GetAudio()); }
+  float LoudestHeard() {
+    float loudest = 0;
+    for (const auto& [voice, _] : Audio().Voices()) loudest = std::max(loudest, Audio().HeardVolume(voice));
+    return loudest;
+  }
   std::string SoundPicture() const { return Object("SoundBtn").GetComponent<engine::Image>()->sprite->ResourcePath(); }
 
 
@@ -81,23 +87,32 @@ TEST_F(MainMenuTest, OneUnbrokenTuneFromTheMenuToTheGridAndBackAgain) {
   EXPECT_EQ(std::count(objects.begin(), objects.end(), "BgSound"), 1);
 }
 
-TEST_F(MainMenuTest, TheSpeakerButtonSwitchesTheMusicOffForGood) {
+// Every voice that sounds, the music and any sound started later, whichever scene a run begins with.
+TEST_F(MainMenuTest, TheSpeakerButtonSilencesEverySoundForGood) {
   ReadyMenu();
   EXPECT_EQ(SoundPicture(), "MainMenu/SoundOn");
   harness->TapObject("SoundBtn");
-  EXPECT_FALSE(MusicPlaying());
   EXPECT_EQ(SoundPicture(), "MainMenu/SoundOff");
   EXPECT_EQ(Settings().GetInt("MusicOff"), 1);
+  harness->TapObject("PlayBtn");  // its click starts after the switch
+  harness->Frames(1);
+  EXPECT_GE(Audio().VoiceCount(), 2u);
+  EXPECT_EQ(LoudestHeard(), 0.0f);
+
+  for (int firstScene : {0, 2}) {
+    SCOPED_TRACE(firstScene);
+    NewProcess(true);
+    harness->LoadBuildIndex(firstScene);
+    harness->Seconds(1.6f);
+    EXPECT_EQ(LoudestHeard(), 0.0f) << "the next run starts silent";
+  }
 
   ReadyMenu();
-  EXPECT_FALSE(MusicPlaying());
-  EXPECT_TRUE(TuneVoices().empty());
   EXPECT_EQ(SoundPicture(), "MainMenu/SoundOff");
-
   harness->TapObject("SoundBtn");
-  EXPECT_TRUE(MusicPlaying());
   EXPECT_EQ(SoundPicture(), "MainMenu/SoundOn");
   EXPECT_EQ(Settings().GetInt("MusicOff"), 0);
+  EXPECT_GT(LoudestHeard(), 0.0f) << "the music was running silently and is heard again";
 }
 
 }  // namespace

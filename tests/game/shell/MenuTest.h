@@ -78,6 +78,16 @@ class MenuTest : public testing::Test {
     return button && button->IsPressable();
   }
 
+  // Presses the grown-ups' check's hand button, keeps it down for that many frames, lets go.
+  void HoldGateButton(int frames) {
+    harness->Press(harness->WorldBoundsOf(Object("GateHoldBtn"))->Center());
+    harness->Frames(frames);
+    harness->Release();
+    harness->Frames(1);
+  }
+  // What a grown-up does: three seconds and a little more.
+  void PassParentGate() { HoldGateButton(3 * 60 + 5); }
+
   void HoldBack(int frames) {
     harness->Game().GetInput().KeyDown(engine::Key::Back);
     harness->Frames(frames);

@@ -1,0 +1,10 @@
+#include "engine/app/GameHooks.h"
+
+namespace engine {
+
+GameHooks& Hooks() {
+  static GameHooks hooks;
+  return hooks;
+}
+
+}  // namespace engine
