@@ -21,6 +21,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       std::filesystem::exists("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
   folder = shm / ("busyoffice-fuzz-settings-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   return 0;
 }
 
