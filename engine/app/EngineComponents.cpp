@@ -17,6 +17,9 @@
 namespace engine {
 
 namespace {
+// Drawn sizes in world units or canvas pixels: far beyond any screen, still safe to draw.
+constexpr FieldRange kSizeRange{-1e5, 1e5};
+
 void RegisterRender(ComponentRegistry& r) {
   r.Register<SpriteRenderer>()
       .Field("sprite", &SpriteRenderer::sprite)
@@ -25,33 +28,35 @@ void RegisterRender(ComponentRegistry& r) {
       .Field("sortingOrder", &SpriteRenderer::sortingOrder)
       .Field("pivot", &SpriteRenderer::pivot)
       .Field("customSize", &SpriteRenderer::customSize)
-      .Field("size", &SpriteRenderer::size)
+      .Field("size", &SpriteRenderer::size, kSizeRange)
       .Field("textureOffset", &SpriteRenderer::textureOffset)
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("enabled", &SpriteRenderer::enabled);
   r.Register<Camera>()
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("aspect", &Camera::aspect)
+      .Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.001, 1e5})
+      .Field("aspect", &Camera::aspect, FieldRange{0.1, 10})
       .Field("background", &Camera::background);
   r.Register<Draggable>();
   r.Register<BoxArea>()
-      .Field("size", &BoxArea::size)
+      .Field("size", &BoxArea::size, kSizeRange)
       .Field("offset", &BoxArea::offset)
       .Field("isTrigger", &BoxArea::isTrigger)
       .Field("enabled", &BoxArea::enabled);
 }
 
 void RegisterUi(ComponentRegistry& r) {
-  r.Register<Canvas>().Field("referenceResolution", &Canvas::referenceResolution).Field("sortingOrder", &Canvas::sortingOrder);
-  r.Register<UiRect>().Field("anchor", &UiRect::anchor).Field("pivot", &UiRect::pivot).Field("size", &UiRect::size);
+  r.Register<Canvas>()
+      .Field("referenceResolution", &Canvas::referenceResolution, FieldRange{1, 1e5})
+      .Field("sortingOrder", &Canvas::sortingOrder);
+  r.Register<UiRect>().Field("anchor", &UiRect::anchor).Field("pivot", &UiRect::pivot).Field("size", &UiRect::size, kSizeRange);
   r.Register<Image>()
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
       .Field("raycastTarget", &Image::raycastTarget)
       .Field("preserveAspect", &Image::preserveAspect);
   r.Register<Text>()
-      .Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
+      .Field("text", &Text::text, FieldRange{0, 10000})
+      .Field("fontSize", &Text::fontSize, FieldRange{1, 1000})
       .Field("bold", &Text::bold)
       .Field("alignment", &Text::alignment)
       .Field("color", &Text::color)

@@ -1,6 +1,7 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <limits>
 
 namespace engine {
 
@@ -45,7 +46,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.network = *v == "on";
     } else if (a == "--scene") {
       const std::string* v = value();
-      if (!v || !ParseInt(*v, n) || n < 0) return error = "--scene takes a build index", std::nullopt;
+      if (!v || !ParseInt(*v, n) || n < 0 || n > std::numeric_limits<int>::max())
+        return error = "--scene takes a build index", std::nullopt;
       o.scene = static_cast<int>(n);
     } else if (a == "--scene-file") {
       const std::string* v = value();

@@ -13,6 +13,7 @@
 #include "engine/app/StartScene.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
@@ -26,12 +27,13 @@ std::filesystem::path DataDir(const Options& options) {
   return dir;
 }
 
-int RunHeadless(const Options& options, const std::filesystem::path& dataDir) {
+int RunHeadless(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
   if (!options.script) {
     Log::Error("--headless needs --script FILE or --script -");
     return 2;
   }
   Harness harness(Harness::Setup{options.seed, dataDir, options.network, !options.noDraw});
+  if (!lock.Held()) harness.Game().StopSaving(lock.Problem());
   if (!LoadStartScene(harness.Game().GetScenes(), options)) return 2;
   ScriptRunner runner(harness);
   bool ok = true;
@@ -60,7 +62,12 @@ int RunApp(int argc, char** argv, const std::function<void()>& registerGame) {
   registerGame();
   TTF_Init();
   std::filesystem::path dataDir = DataDir(*options);
-  int status = options->headless ? RunHeadless(*options, dataDir) : RunWindow(*options, dataDir);
+  int status = 0;
+  {
+    // Held until the game ends, so a second game on this folder cannot undo this one's saves.
+    SaveFolderLock lock(dataDir);
+    status = options->headless ? RunHeadless(*options, dataDir, lock) : RunWindow(*options, dataDir, lock);
+  }
   CloseGameFonts();
   TTF_Quit();
   IMG_Quit();

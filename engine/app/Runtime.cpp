@@ -24,6 +24,13 @@ Runtime::Runtime(Config config)
     scenePrepared_ = false;
   });
   if (Hooks().onRunStart) Hooks().onRunStart();
+  overlays_.Add(saveNotice_);
+}
+
+void Runtime::StopSaving(const std::string& reason) {
+  Log::Error(reason + "; nothing this game changes will be saved");
+  settings_.StopWriting(reason);
+  hadError_ = true;
 }
 
 Runtime::~Runtime() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/OverlayHost.h"
+#include "engine/app/SaveProblemNotice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -55,6 +56,10 @@ class Runtime {
   // screen keeps the last one; false then. Screenshots pass `always`.
   bool Draw(bool always = false);
 
+  // This game must not write its save folder (another game holds it): it says so in the log and
+  // on screen, and keeps its values in memory only. A headless run then ends with status 2.
+  void StopSaving(const std::string& reason);
+
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
   OverlayHost& GetOverlays() { return overlays_; }
@@ -99,6 +104,7 @@ class Runtime {
   SceneManager scenes_;
   ServicesScope services_;
   OverlayHost overlays_;
+  SaveProblemNotice saveNotice_{settings_};
   bool held_ = false;
   bool hadError_ = false;
   bool loadedThisFrame_ = false;

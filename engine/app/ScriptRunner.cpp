@@ -1,7 +1,10 @@
 #include "engine/app/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "engine/app/AutomationHooks.h"
@@ -17,6 +20,11 @@ struct CommandError {
   std::string message;
 };
 
+// No run could finish more frames than this; a larger count is a mistake, not a long wait.
+constexpr long long kMostFrames = 10'000'000;
+// Coordinates far outside any screen still convert to pixels safely.
+constexpr float kFarthestPoint = 1e6f;
+
 float Number(const std::vector<std::string>& w, size_t i) {
   if (i >= w.size()) throw CommandError{"missing number"};
   float value = 0;
@@ -26,11 +34,25 @@ float Number(const std::vector<std::string>& w, size_t i) {
   return value;
 }
 
-int Whole(const std::vector<std::string>& w, size_t i) {
+float Coordinate(const std::vector<std::string>& w, size_t i) {
   float value = Number(w, i);
-  if (value != std::floor(value) || std::fabs(value) > 2147483647.0f) throw CommandError{"not a whole number: " + w[i]};
+  if (std::fabs(value) > kFarthestPoint) throw CommandError{"coordinate out of range: " + w[i]};
+  return value;
+}
+
+// A whole number written as one, exactly, between min and max.
+int Whole(const std::vector<std::string>& w, size_t i, long long min, long long max) {
+  if (i >= w.size()) throw CommandError{"missing number"};
+  const std::string& s = w[i];
+  long long value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == s.data() + s.size() && (value < min || value > max)))
+    throw CommandError{s + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")"};
+  if (ec != std::errc() || end != s.data() + s.size()) throw CommandError{"not a whole number: " + s};
   return static_cast<int>(value);
 }
+
+int FrameCount(const std::vector<std::string>& w, size_t i) { return Whole(w, i, 0, kMostFrames); }
 
 const std::string& Word(const std::vector<std::string>& w, size_t i) {
   if (i >= w.size()) throw CommandError{"missing argument"};
@@ -98,19 +120,23 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
   auto frameReport = [&] { return json{{"frame", h.FrameCount()}, {"scene", h.BuildIndex()}}; };
   try {
     const std::string& c = w.at(0);
-    if (c == "frames") ExpectCount(w, 2, 2), h.Frames(std::max(0, Whole(w, 1)));
-    else if (c == "seconds") ExpectCount(w, 2, 2), h.Seconds(std::max(0.0f, Number(w, 1)));
-    else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Number(w, 1), Number(w, 2)});
+    if (c == "frames") ExpectCount(w, 2, 2), h.Frames(FrameCount(w, 1));
+    else if (c == "seconds") {
+      ExpectCount(w, 2, 2);
+      float seconds = Number(w, 1);
+      if (seconds < 0 || seconds > kMostFrames * Runtime::kFixedStep) throw CommandError{"seconds out of range: " + w[1]};
+      h.Seconds(seconds);
+    } else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Coordinate(w, 1), Coordinate(w, 2)});
     else if (c == "tap-object") {
       ExpectCount(w, 2, 2);
       if (!h.TapObject(w[1])) return {{"error", "not found"}, {"name", w[1]}};
-    } else if (c == "press") ExpectCount(w, 3, 3), h.Press({Number(w, 1), Number(w, 2)});
-    else if (c == "move") ExpectCount(w, 3, 3), h.Move({Number(w, 1), Number(w, 2)});
+    } else if (c == "press") ExpectCount(w, 3, 3), h.Press({Coordinate(w, 1), Coordinate(w, 2)});
+    else if (c == "move") ExpectCount(w, 3, 3), h.Move({Coordinate(w, 1), Coordinate(w, 2)});
     else if (c == "release") ExpectCount(w, 1, 1), h.Release();
     else if (c == "drag") {
       ExpectCount(w, 4, 5);
-      int frames = w.size() == 5 ? Whole(w, 4) : 10;
-      if (!h.Drag(w[1], {Number(w, 2), Number(w, 3)}, frames)) return {{"error", "not found"}, {"name", w[1]}};
+      int frames = w.size() == 5 ? Whole(w, 4, 1, kMostFrames) : 10;
+      if (!h.Drag(w[1], {Coordinate(w, 2), Coordinate(w, 3)}, frames)) return {{"error", "not found"}, {"name", w[1]}};
     } else if (c == "key") {
       ExpectCount(w, 2, 2);
       h.PressKey(KeyNamed(Word(w, 1)));
@@ -127,7 +153,8 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
     else if (c == "settings") return SettingsReport(game);
     else if (c == "set-setting") {
       ExpectCount(w, 3, 3);
-      game.GetSettings().SetInt(w[1], Whole(w, 2));
+      int value = Whole(w, 2, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+      if (!game.GetSettings().SetInt(w[1], value)) throw CommandError{"setting \"" + w[1] + "\" not stored, see log"};
       return SettingsReport(game);
     } else if (c == "del-setting") {
       ExpectCount(w, 2, 2);
@@ -145,8 +172,10 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       return {{"screenshot", w[1]}};
     } else if (c == "load") {
       ExpectCount(w, 2, 2);
-      game.GetScenes().LoadScene(Whole(w, 1));
-      return {{"load", Whole(w, 1)}};
+      int index = Whole(w, 1, 0, std::numeric_limits<int>::max());
+      if (!game.GetScenes().BuildList().contains(index)) throw CommandError{"no scene with build index " + w[1]};
+      game.GetScenes().LoadScene(index);
+      return {{"load", index}};
     } else if (const AutomationCommand* extra = FindAutomationCommand(c)) {
       return (*extra)(std::vector<std::string>(w.begin() + 1, w.end()));
     } else throw CommandError{"unknown command " + c};
@@ -168,7 +197,8 @@ bool ScriptRunner::Run(std::istream& in, std::ostream& out) {
       answer["line"] = number;
       ok = false;
     }
-    out << answer.dump() << std::endl;
+    // Script words are echoed back and need not be UTF-8; JSON output must be.
+    out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     if (harness_.Game().GetPlatform().QuitRequested()) break;
   }
   return ok;

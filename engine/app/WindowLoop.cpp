@@ -15,6 +15,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/scene/AssetPaths.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine {
 
@@ -266,7 +267,7 @@ long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game,
   return WindowSession(window, renderer, game, dataDir).Run();
 }
 
-int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
+int RunWindow(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
@@ -292,6 +293,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
     config.scenesFolder = GameAssetPaths().ScenesFolder();
     Runtime game(std::move(config));
+    if (!lock.Held()) game.StopSaving(lock.Problem());
     if (LoadStartScene(game.GetScenes(), options)) {
       RunWindowSession(window, renderer, game, dataDir);
       status = 0;

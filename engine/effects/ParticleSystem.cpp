@@ -80,7 +80,11 @@ const MethodTableBase* ParticleSystem::Methods() const {
 // Enough room that a looping system never grows its particle list once it plays.
 size_t ParticleSystem::MostAlive() const {
   size_t bursts = 1;
-  if (loop && lifetime > 0) bursts += static_cast<size_t>((lifetime + std::max(lifetimeJitter, 0.0f)) / lifetime);
+  // More overlapping bursts than this are not worth reserving for (and a tiny lifetime must not
+  // turn into an absurd reservation).
+  constexpr float kMostOverlapping = 100;
+  if (loop && lifetime > 0)
+    bursts += static_cast<size_t>(std::min((lifetime + std::max(lifetimeJitter, 0.0f)) / lifetime, kMostOverlapping));
   return static_cast<size_t>(std::max(burstCount, 0)) * bursts;
 }
 

@@ -34,7 +34,7 @@ void ReadName(const nlohmann::json& j, E& value, const std::array<std::string_vi
   }
   std::string known;
   for (std::string_view name : names) known += (known.empty() ? "" : ", ") + std::string(name);
-  ctx.Fail(where + ": unknown name " + j.dump() + " (one of " + known + ")");
+  ctx.Fail(where + ": unknown name " + detail::Quote(j) + " (one of " + known + ")");
 }
 
 template <class E, size_t N>
@@ -143,9 +143,9 @@ nlohmann::json FieldCodec<AnimationClip>::Write(const AnimationClip& clip) {
 
 void RegisterEffectsComponents(ComponentRegistry& registry) {
   registry.Register<ParticleSystem>()
-      .Field("burstCount", &ParticleSystem::burstCount)
-      .Field("lifetime", &ParticleSystem::lifetime)
-      .Field("lifetimeJitter", &ParticleSystem::lifetimeJitter)
+      .Field("burstCount", &ParticleSystem::burstCount, FieldRange{0, 10000})
+      .Field("lifetime", &ParticleSystem::lifetime, FieldRange{0, 3600})
+      .Field("lifetimeJitter", &ParticleSystem::lifetimeJitter, FieldRange{-3600, 3600})
       .Field("speed", &ParticleSystem::speed)
       .Field("speedJitter", &ParticleSystem::speedJitter)
       .Field("direction", &ParticleSystem::direction)

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -8,7 +10,9 @@ namespace engine {
 
 CameraView Camera::ViewFor(int outputWidth, int outputHeight) const {
   Vec3 p = gameObject().transform.Position();
-  return {Letterbox(outputWidth, outputHeight, aspect), {p.x, p.y}, orthographicSize};
+  // A camera shrunk or stretched at run time past what a scene may say still maps to finite pixels.
+  return {Letterbox(outputWidth, outputHeight, std::clamp(aspect, 0.1f, 10.0f)), {p.x, p.y},
+          std::clamp(orthographicSize, 0.001f, 1e5f)};
 }
 
 Camera* Camera::Main() {

@@ -27,6 +27,13 @@ void ApplyColor(SDL_Texture* texture, Color c) {
 }
 }  // namespace
 
+// A picture many screens across (a scale run away at run time) shows nothing useful, and a
+// software renderer would allocate a buffer of its full size to turn it: it is left out.
+bool DrawContext::FitsOnScreen(float w, float h) const {
+  const float largest = 8 * std::max({view_.viewport.w, view_.viewport.h, 1.0f});
+  return w <= largest && h <= largest;
+}
+
 std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
@@ -45,7 +52,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   float scaleY = std::sqrt(world.c * world.c + world.d * world.d);
   bool mirrored = world.a * world.d - world.b * world.c < 0;
   float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
-  if (w < 0.5f || h < 0.5f) return;
+  if (w < 0.5f || h < 0.5f || !FitsOnScreen(w, h)) return;
   Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
   if (preparing_) {
     // Turned any way, the picture stays within its longer side of the pivot.
@@ -64,7 +71,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   int flip = (mirrored != flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
 
   float offset = textureOffset.x - std::floor(textureOffset.x);
-  if (offset == 0) {
+  if (!(offset > 0 && offset < 1)) {
     SDL_FRect dst{origin.x - center.x, origin.y - center.y, w, h};
     SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -90,7 +97,7 @@ void DrawContext::Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect&
 }
 
 void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color) {
-  if (!texture || color.a <= 0 || preparing_) return;
+  if (!texture || color.a <= 0 || preparing_ || !FitsOnScreen(rect.w, rect.h)) return;
   ApplyColor(texture, color);
   SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);

@@ -52,6 +52,8 @@ class DrawContext {
   void DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color);
   void DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color);
   void FillRectPixels(const PixelRect& rect, Color color);
+  // False for a drawing so large that it is left out (see DrawContext.cpp).
+  bool FitsOnScreen(float w, float h) const;
   // A world-space filled rectangle centred at `center`, turned by `angleDegrees` (particles).
   void FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color);
   // A filled world-space outline of up to kMaxPolygonPoints corners, fanned from their average: right

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -14,7 +15,9 @@ std::optional<std::filesystem::path> AssetPaths::Find(std::string_view folder, s
   for (const auto& root : roots_)
     for (std::string_view ext : extensions) {
       std::filesystem::path candidate = root / folder / (std::string(name) + std::string(ext));
-      if (std::filesystem::is_regular_file(candidate)) return candidate;
+      // The error code form: a path too long for the OS is simply not there, not an exception.
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
   return std::nullopt;
 }

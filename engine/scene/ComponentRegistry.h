@@ -48,6 +48,18 @@ class ComponentTypeBuilder {
         [member](Component& c, const ObjectMapper& map) { FieldCodec<F>::Remap(static_cast<T&>(c).*member, map); }});
     return *this;
   }
+  // The same, refusing values outside range with a message naming the field.
+  template <class Owner, class F>
+  ComponentTypeBuilder& Field(std::string name, F Owner::*member, FieldRange range) {
+    Field(std::move(name), member);
+    FieldInfo& field = type_.fields.back();
+    field.read = [read = std::move(field.read), member, range](const nlohmann::json& j, Component& c, LoadContext& ctx,
+                                                                const std::string& where) {
+      read(j, c, ctx, where);
+      range.Check(static_cast<T&>(c).*member, ctx, where);
+    };
+    return *this;
+  }
 
  private:
   ComponentType& type_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -18,27 +20,60 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 namespace detail {
+// A value quoted in a message, cut short so a huge one cannot flood the log.
+std::string Quote(const nlohmann::json& j);
+
+// A JSON number as T, refused when it is not a number of that kind or does not fit T.
+template <class T>
+T ReadNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+  if (std::is_integral_v<T> ? !j.is_number_integer() : !j.is_number()) ctx.Fail(where + ": wrong kind of value " + Quote(j));
+  if constexpr (std::is_integral_v<T>) {
+    bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                                       : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                             j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    if (!fits) ctx.Fail(where + ": " + Quote(j) + " does not fit a whole number field");
+  } else {
+    double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+      ctx.Fail(where + ": " + Quote(j) + " is out of range");
+  }
+  return j.get<T>();
+}
+
 template <size_t N>
 std::array<float, N> ReadFloats(const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
   std::array<float, N> out{};
   if (!j.is_array() || j.size() < 2 || j.size() > N) ctx.Fail(where + ": expected an array of up to " + std::to_string(N) + " numbers");
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) ctx.Fail(where + ": expected numbers");
-    out[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i) out[i] = ReadNumber<float>(j[i], ctx, where);
   return out;
 }
 }  // namespace detail
 
+// The values a field accepts beyond what its type holds: numbers (each coordinate of a vector)
+// between min and max, texts and lists up to max long. Keeps a scene that loads also drawable.
+struct FieldRange {
+  double min;
+  double max;
+
+  void Check(double value, LoadContext& ctx, const std::string& where) const;
+  void Check(const Vec2& v, LoadContext& ctx, const std::string& where) const;
+  void Check(const Vec3& v, LoadContext& ctx, const std::string& where) const;
+  void Check(const std::string& text, LoadContext& ctx, const std::string& where) const;
+  template <class T>
+  void Check(const std::vector<T>& list, LoadContext& ctx, const std::string& where) const {
+    if (static_cast<double>(list.size()) > max) ctx.Fail(where + ": more than " + std::to_string(static_cast<long long>(max)) + " entries");
+  }
+};
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T, std::string>>> {
   static void Read(const nlohmann::json& j, T& value, LoadContext& ctx, const std::string& where) {
-    bool ok = std::is_same_v<T, bool>          ? j.is_boolean()
-              : std::is_same_v<T, std::string> ? j.is_string()
-              : std::is_integral_v<T>          ? j.is_number_integer()
-                                               : j.is_number();
-    if (!ok) ctx.Fail(where + ": wrong kind of value " + j.dump());
-    value = j.get<T>();
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+      if (std::is_same_v<T, bool> ? !j.is_boolean() : !j.is_string()) ctx.Fail(where + ": wrong kind of value " + detail::Quote(j));
+      value = j.get<T>();
+    } else {
+      value = detail::ReadNumber<T>(j, ctx, where);
+    }
   }
   static nlohmann::json Write(const T& value) { return value; }
   static void Remap(T&, const ObjectMapper&) {}
@@ -76,7 +111,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const nlohmann::json& j, E& value, LoadContext& ctx, const std::string& where) {
     if (!j.is_number_integer()) ctx.Fail(where + ": expected an integer code");
-    value = static_cast<E>(j.get<int>());
+    value = static_cast<E>(detail::ReadNumber<int>(j, ctx, where));
   }
   static nlohmann::json Write(const E& value) { return static_cast<int>(value); }
   static void Remap(E&, const ObjectMapper&) {}

@@ -25,22 +25,66 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Generous for hand-made scenes, small enough that a scene within them loads in well under a second.
+constexpr size_t kLargestFile = 16 << 20;
+constexpr int kDeepestJson = 100;
+constexpr int kDeepestObject = 32;
+constexpr size_t kMostObjects = 20000;
+constexpr FieldRange kPositionRange{-1e6, 1e6};
+constexpr FieldRange kScaleRange{-1000, 1000};
+constexpr FieldRange kRotationRange{-36000, 36000};
+
+// The byte where brackets nest deeper than kDeepestJson, or 0: checked before parsing, so no
+// later step that walks the value (reading, messages) can run out of stack.
+size_t TooDeepAt(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestJson) return i + 1;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return 0;
+}
+
+json ParseText(const std::string& text, const std::string& name) {
+  if (text.size() > kLargestFile) throw SceneError(name + ": larger than " + std::to_string(kLargestFile >> 20) + " MB");
+  if (size_t at = TooDeepAt(text))
+    throw SceneError(name + ": nested more than " + std::to_string(kDeepestJson) + " levels deep at " +
+                     LineAndColumn(text, at));
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw SceneError(name + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
+  } catch (const json::exception& e) {
+    // A number too large for any field (1e999), or similar: refused before it reaches one.
+    throw SceneError(name + ": " + e.what());
+  }
+}
+
 json ParseFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw SceneError(file.string() + ": not a readable file");
+  if (std::filesystem::file_size(file, ec) > kLargestFile)
+    throw SceneError(file.string() + ": larger than " + std::to_string(kLargestFile >> 20) + " MB");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file.string() + ": cannot open the file");
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string text = buffer.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw SceneError(file.string() + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what());
-  }
+  return ParseText(buffer.str(), file.string());
 }
 
 class SceneReader {
  public:
-  explicit SceneReader(const std::filesystem::path& file) { ctx_.file = file.string(); }
+  explicit SceneReader(const std::string& name) { ctx_.file = name; }
 
   std::vector<std::unique_ptr<GameObject>> ReadRoots(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -55,6 +99,8 @@ class SceneReader {
  private:
   std::unique_ptr<GameObject> ReadObject(const json& entry, const std::string& where, int depth) {
     if (!entry.is_object()) ctx_.Fail(where + ": an object entry must be a JSON object");
+    if (depth > kDeepestObject) ctx_.Fail(where + ": objects nested more than " + std::to_string(kDeepestObject) + " deep");
+    if (++objectCount_ > kMostObjects) ctx_.Fail(where + ": more than " + std::to_string(kMostObjects) + " objects");
     if (entry.contains("include")) return ReadInclude(entry, where, depth);
     if (!entry.contains("name") || !entry["name"].is_string()) ctx_.Fail(where + ": an object needs a \"name\"");
     auto object = std::make_unique<GameObject>(entry["name"].get<std::string>());
@@ -65,15 +111,20 @@ class SceneReader {
   // {"include": "prefabs/Name", ...}: a shared part of several scenes; name, placement, active flag
   // and extra children given beside it replace or extend the prefab's own.
   std::unique_ptr<GameObject> ReadInclude(const json& entry, const std::string& where, int depth) {
-    if (depth > 16) ctx_.Fail(where + ": prefabs include each other too deeply");
+    if (++includeDepth_ > 16) ctx_.Fail(where + ": prefabs include each other too deeply");
     if (!entry["include"].is_string()) ctx_.Fail(where + ": \"include\" names a prefab");
     std::string name = entry["include"].get<std::string>();
     auto file = GameAssetPaths().Find("", name, {".json"});
     if (!file) ctx_.Fail(where + ": no prefab file \"" + name + ".json\"");
     json prefab = ParseFile(*file);
     if (!prefab.is_object() || !prefab.contains("object")) ctx_.Fail(file->string() + ": a prefab needs an \"object\"");
-    std::unique_ptr<GameObject> object = ReadObject(prefab["object"], where + " (" + name + ")", depth + 1);
-    if (entry.contains("name")) object->name = entry["name"].get<std::string>();
+    --objectCount_;  // the include entry and the prefab's root are one object
+    std::unique_ptr<GameObject> object = ReadObject(prefab["object"], where + " (" + name + ")", depth);
+    --includeDepth_;
+    if (entry.contains("name")) {
+      if (!entry["name"].is_string()) ctx_.Fail(where + ": an object needs a \"name\"");
+      object->name = entry["name"].get<std::string>();
+    }
     ApplyObjectFields(entry, *object, where + " \"" + object->name + "\"", depth);
     return object;
   }
@@ -84,9 +135,9 @@ class SceneReader {
       std::string at = where + "." + key;
       if (key == "active") FieldCodec<bool>::Read(value, active_[&object], ctx_, at);
       else if (key == "surviveLoads") FieldCodec<bool>::Read(value, object.surviveLoads, ctx_, at);
-      else if (key == "position") FieldCodec<Vec3>::Read(value, object.transform.localPosition, ctx_, at);
-      else if (key == "rotation") FieldCodec<Vec3>::Read(value, object.transform.localEulerAngles, ctx_, at);
-      else if (key == "scale") FieldCodec<Vec3>::Read(value, object.transform.localScale, ctx_, at);
+      else if (key == "position") ReadVector(value, object.transform.localPosition, kPositionRange, at);
+      else if (key == "rotation") ReadVector(value, object.transform.localEulerAngles, kRotationRange, at);
+      else if (key == "scale") ReadVector(value, object.transform.localScale, kScaleRange, at);
       else if (key == "components") ReadComponents(value, object, at);
       else if (key == "children") ReadChildren(value, object, at, depth);
       else ctx_.Fail(at + ": unknown object field");
@@ -103,7 +154,12 @@ class SceneReader {
   void ReadChildren(const json& list, GameObject& object, const std::string& where, int depth) {
     if (!list.is_array()) ctx_.Fail(where + ": expected an array");
     for (size_t i = 0; i < list.size(); ++i)
-      object.AddChild(ReadObject(list[i], where + "[" + std::to_string(i) + "]", depth));
+      object.AddChild(ReadObject(list[i], where + "[" + std::to_string(i) + "]", depth + 1));
+  }
+
+  void ReadVector(const json& value, Vec3& v, const FieldRange& range, const std::string& where) {
+    FieldCodec<Vec3>::Read(value, v, ctx_, where);
+    range.Check(v, ctx_, where);
   }
 
   void ResolveReferences(const std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -132,17 +188,28 @@ class SceneReader {
 
   LoadContext ctx_;
   std::map<GameObject*, bool> active_;
+  size_t objectCount_ = 0;
+  int includeDepth_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
-  json doc = ParseFile(file);
+namespace {
+std::vector<std::unique_ptr<GameObject>> ReadScene(const json& doc, const std::string& name) {
   try {
-    return SceneReader(file).ReadRoots(doc);
+    return SceneReader(name).ReadRoots(doc);
   } catch (const json::exception& e) {
-    throw SceneError(file.string() + ": " + e.what());
+    throw SceneError(name + ": " + e.what());
   }
+}
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
+  return ReadScene(ParseFile(file), file.string());
+}
+
+std::vector<std::unique_ptr<GameObject>> ReadSceneText(const std::string& text, const std::string& name) {
+  return ReadScene(ParseText(text, name), name);
 }
 
 }  // namespace engine

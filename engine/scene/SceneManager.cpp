@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneRecovery.h"
 
 namespace engine {
 
@@ -43,12 +44,23 @@ bool SceneManager::ApplyPendingLoad() {
   if (pending_->framesToWait-- > 0) return true;
   Pending request = *pending_;
   pending_.reset();
-  if (request.file.empty()) {
-    Log::Error("No scene with build index " + std::to_string(request.buildIndex) + " in the build list");
+  if (TryLoad(request.file, request.buildIndex)) return true;
+  for (int index : RecoveryScenes()) {
+    auto it = buildList_.find(index);
+    if (index == request.buildIndex || it == buildList_.end()) continue;
+    Log::Error("Going to the scene with build index " + std::to_string(index) + " instead");
+    if (TryLoad(it->second, index)) break;
+  }
+  return false;
+}
+
+bool SceneManager::TryLoad(const std::filesystem::path& file, int buildIndex) {
+  if (file.empty()) {
+    Log::Error("No scene with build index " + std::to_string(buildIndex) + " in the build list");
     return false;
   }
   try {
-    LoadNow(request.file, request.buildIndex);
+    LoadNow(file, buildIndex);
     return true;
   } catch (const SceneError& e) {
     Log::Error(e.what());

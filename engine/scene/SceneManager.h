@@ -24,8 +24,9 @@ class SceneManager {
   void LoadSceneFile(const std::filesystem::path& file);
   bool HasPendingLoad() const { return pending_.has_value(); }
 
-  // Called by the main loop at the end of a frame. A scene that cannot be read leaves the current
-  // scene as it is and writes one error line to the log; returns false then.
+  // Called by the main loop at the end of a frame. A scene that cannot be read writes an error line
+  // to the log and loads the first recovery scene that can be (see SceneRecovery.h); with none,
+  // the current scene stays as it is. Returns false then.
   bool ApplyPendingLoad();
   // Loads at once; throws SceneError.
   void LoadNow(const std::filesystem::path& file, int buildIndex);
@@ -39,6 +40,8 @@ class SceneManager {
     int framesToWait;
   };
   void Request(int buildIndex, int framesToWait);
+  // Logs why the file cannot be loaded and returns false.
+  bool TryLoad(const std::filesystem::path& file, int buildIndex);
 
   Scene& scene_;
   std::map<int, std::filesystem::path> buildList_;

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 using EntryMap = std::map<std::string, int32_t, std::less<>>;
 
 constexpr std::string_view kHeader = "# busyoffice settings 1";
+// Far more than any number of keys the game keeps; a larger "settings file" is something else.
+constexpr off_t kLargestFile = 1 << 20;
 
 bool IsValidKey(std::string_view key) {
   return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= ' ' && c <= '~'; });
@@ -78,15 +82,30 @@ std::string ErrorText(int error) { return std::generic_category().message(error)
 
 std::string Failure(std::string_view step) { return std::string(step) + ": " + ErrorText(errno); }
 
-// Returns the error number, 0 on success.
-int ReadWholeFile(const fs::path& file, std::string& text) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// The reason the file cannot be read, empty on success; ENOENT when there is none.
+// Only a regular file of a sensible size is read: a FIFO or a device in its place must not
+// hang the start or fill the memory.
+std::string ReadWholeFile(const fs::path& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    return errno;
+    return errno == ENOENT ? "ENOENT" : ErrorText(errno);
+  }
+  struct stat info {};
+  std::string problem;
+  if (::fstat(fd, &info) != 0) {
+    problem = ErrorText(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = "not a regular file";
+  } else if (info.st_size > kLargestFile) {
+    problem = "larger than 1 MB";
+  }
+  if (!problem.empty()) {
+    ::close(fd);
+    return problem;
   }
   char buffer[4096];
   ssize_t got = 0;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+  while (text.size() <= static_cast<size_t>(kLargestFile) && (got = ::read(fd, buffer, sizeof buffer)) != 0) {
     if (got > 0) {
       text.append(buffer, static_cast<size_t>(got));
     } else if (errno != EINTR) {
@@ -95,7 +114,7 @@ int ReadWholeFile(const fs::path& file, std::string& text) {
   }
   const int error = got < 0 ? errno : 0;
   ::close(fd);
-  return error;
+  return error == 0 ? "" : ErrorText(error);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -148,9 +167,10 @@ std::string ReplaceFile(const fs::path& file, std::string_view text) {
   if (created) {
     return "create folder: " + created.message();
   }
-  // A fixed name: one orphaned by a crash is overwritten by the next write, never piles up.
+  // One name per writing process, so two writers never rename each other's half-written file;
+  // one orphaned by a crash is removed when a store next opens the file.
   fs::path temp = file;
-  temp += ".tmp";
+  temp += ".tmp." + std::to_string(::getpid());
   std::string failure = WriteDurably(temp, text);
   if (failure.empty() && ::rename(temp.c_str(), file.c_str()) != 0) {
     failure = Failure("rename");
@@ -160,6 +180,27 @@ std::string ReplaceFile(const fs::path& file, std::string_view text) {
     return failure;
   }
   return SyncFolder(folder);
+}
+
+// Temporary files of writers that died before their rename. A live writer's file is left alone.
+void RemoveOrphanedTemporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp.";
+  std::error_code ec;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) {
+      continue;
+    }
+    int pid = 0;
+    const char* digits = name.data() + prefix.size();
+    const auto [end, error] = std::from_chars(digits, name.data() + name.size(), pid);
+    const bool writerGone = error == std::errc{} && end == name.data() + name.size() && pid > 0 &&
+                            ::kill(pid, 0) != 0 && errno == ESRCH;
+    if (writerGone) {
+      fs::remove(entry.path(), ec);
+    }
+  }
 }
 
 } // namespace
@@ -176,10 +217,10 @@ int32_t SettingsStore::GetInt(std::string_view key, int32_t absent) const {
   return entry == entries_.end() ? absent : entry->second;
 }
 
-void SettingsStore::SetInt(std::string_view key, int32_t value) {
+bool SettingsStore::SetInt(std::string_view key, int32_t value) {
   if (!IsValidKey(key)) {
     ReportError("settings key \"" + std::string(key) + "\" not stored: keys are non-empty printable ASCII");
-    return;
+    return false;
   }
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
@@ -187,9 +228,9 @@ void SettingsStore::SetInt(std::string_view key, int32_t value) {
   } else if (entry->second != value || !diskCurrent_) {
     entry->second = value;
   } else {
-    return;
+    return true;
   }
-  Save();
+  return Save();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -207,11 +248,21 @@ const std::map<std::string, int32_t, std::less<>>& SettingsStore::Entries() cons
 
 const std::filesystem::path& SettingsStore::File() const { return file_; }
 
+void SettingsStore::StopWriting(std::string reason) {
+  notWritingReason_ = std::move(reason);
+  saveProblem_ = notWritingReason_;
+}
+
+const std::string& SettingsStore::SaveProblem() const { return saveProblem_; }
+
 void SettingsStore::Load() {
+  RemoveOrphanedTemporaries(file_);
   std::string text;
-  if (const int error = ReadWholeFile(file_, text); error != 0) {
-    if (error != ENOENT) {
-      ReportError("cannot read settings file " + file_.string() + ": " + ErrorText(error));
+  if (const std::string problem = ReadWholeFile(file_, text); !problem.empty()) {
+    if (problem != "ENOENT") {
+      // Nothing of it is trusted, and a save replaces it with a file that can be read.
+      diskCurrent_ = false;
+      ReportError("cannot read settings file " + file_.string() + ": " + problem);
     }
     return;
   }
@@ -223,12 +274,15 @@ void SettingsStore::Load() {
   }
 }
 
-void SettingsStore::Save() {
-  const std::string failure = ReplaceFile(file_, Serialise(entries_));
+bool SettingsStore::Save() {
+  const std::string failure =
+      notWritingReason_.empty() ? ReplaceFile(file_, Serialise(entries_)) : notWritingReason_;
   diskCurrent_ = failure.empty();
+  saveProblem_ = failure;
   if (!diskCurrent_) {
     ReportError("cannot save settings file " + file_.string() + ": " + failure);
   }
+  return diskCurrent_;
 }
 
 void SettingsStore::ReportError(const std::string& message) const {

@@ -27,17 +27,23 @@ public:
   int32_t GetInt(std::string_view key, int32_t absent) const;
   // The value is readable at once and on disk before this returns. A failed write is
   // reported and the value is still kept in memory; an invalid key is reported and ignored.
-  void SetInt(std::string_view key, int32_t value);
+  // False in both cases.
+  bool SetInt(std::string_view key, int32_t value);
   bool HasKey(std::string_view key) const;
   // For tools and automation: the game itself never deletes a key.
   void DeleteKey(std::string_view key);
 
   const std::map<std::string, int32_t, std::less<>>& Entries() const;
   const std::filesystem::path& File() const;
+  // From now on values are kept in memory only and every change reports why it was not saved
+  // (another game holds the folder).
+  void StopWriting(std::string reason);
+  // Why the last change could not be written to disk; empty once a write succeeds.
+  const std::string& SaveProblem() const;
 
 private:
   void Load();
-  void Save();
+  bool Save();
   void ReportError(const std::string& message) const;
 
   std::filesystem::path file_;
@@ -45,6 +51,8 @@ private:
   std::map<std::string, int32_t, std::less<>> entries_;
   // False after a failed write, so writing an unchanged value retries instead of skipping.
   bool diskCurrent_ = true;
+  std::string notWritingReason_;
+  std::string saveProblem_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/DrawContext.h"
@@ -68,9 +69,11 @@ const MethodTableBase* Text::Methods() const {
 
 void Text::DrawUi(DrawContext& context, const UiPlacement& placement) const {
   float scale = placement.PixelScale();
-  int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-  int pixelOutline = static_cast<int>(std::lround(outline * scale));
-  int wrap = std::max(1, static_cast<int>((placement.max.x - placement.min.x) * scale));
+  // Sizes are clamped so a huge scale or canvas cannot ask the font for absurd pictures.
+  auto pixels = [](float value, float least, float most) { return static_cast<int>(std::lround(std::clamp(value, least, most))); };
+  int pixelSize = pixels(fontSize * scale, 1, 1000);
+  int pixelOutline = pixels(outline * scale, 0, 100);
+  int wrap = pixels((placement.max.x - placement.min.x) * scale, 1, 16384);
   const OwnedTexture* picture = Picture(context, pixelSize, pixelOutline, wrap);
   if (!picture) return;
   float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);

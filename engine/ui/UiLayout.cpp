@@ -38,7 +38,8 @@ bool UiPlacement::ContainsPixel(Vec2 pixel) const {
 
 std::optional<UiPlacement> PlaceOnCanvas(const GameObject& object, const CameraView& view) {
   if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-    float s = view.viewport.h / canvas->referenceResolution.y;
+    // A resolution set to nothing at run time must not scale the canvas to infinity.
+    float s = view.viewport.h / std::max(canvas->referenceResolution.y, 1.0f);
     // Canvas units: origin bottom left, y up; output pixels: y down.
     Affine2 toPixels{s, 0, 0, -s, view.viewport.x, view.viewport.y + view.viewport.h};
     return UiPlacement{toPixels, {0, 0}, canvas->referenceResolution, canvas};

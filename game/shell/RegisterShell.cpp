@@ -2,11 +2,13 @@
 
 #include "engine/app/AutomationHooks.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneRecovery.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/shell/GlobalsReport.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/RegisterMenu.h"
+#include "game/shell/SceneRouting.h"
 #include "game/shell/SelectionS.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void RegisterShell(engine::ComponentRegistry& registry) {
       .Field("AdShown", &LoadingScreen::AdShown);
   RegisterMenu(registry);
   engine::RegisterAutomationReport("globals", GlobalsReport);
+  // A station or menu that cannot be loaded sends the player back to choose a level.
+  engine::SetRecoveryScenes({BuildIndex::kLevelSelection, BuildIndex::kMainMenu});
 }
 
 }  // namespace game

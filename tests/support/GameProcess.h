@@ -20,6 +20,9 @@ inline std::filesystem::path GameExecutable() {
   return std::filesystem::path(BUSY_TEST_FIXTURES) / "../../build/default/busyoffice";
 }
 
+// The scene check built beside the game.
+inline std::filesystem::path SceneCheckExecutable() { return GameExecutable().parent_path() / "tools" / "scenecheck"; }
+
 // For the shell: our temporary paths hold no quote of their own.
 // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) inside operator+ on a literal and a string.
 inline std::string Quoted(const std::filesystem::path& path) {

@@ -10,6 +10,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "tests/support/GameProcess.h"
 
@@ -159,7 +167,36 @@ TEST_P(BadSceneTest, StopsTheRunWithOneErrorNamingTheFileAndTheFault) {
   EXPECT_TRUE(run.lines.empty());
   EXPECT_THAT(run.errors, HasSubstr(scene.string()));
   for (const std::string& mention : GetParam().mentions) EXPECT_THAT(run.errors, HasSubstr(mention));
+  EXPECT_LT(run.errors.size(), 2000u) << "the message quotes too much of the file";
+
+  // The scene check refuses what the game refuses, with the same message.
+  test_support::ProcessOutput check = test_support::RunCommand(Quoted(test_support::SceneCheckExecutable()) + " " +
+                                                               Quoted(scene) + " 2>&1");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.lines, ::testing::Contains(HasSubstr("FAIL  " + scene.string())));
 }
+
+std::string Nested(const std::string& open, const std::string& middle, const std::string& close, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += open;
+  text += middle;
+  for (int i = 0; i < times; ++i) text += close;
+  return text;
+}
+
+const std::string kDeepChildren = R"({"objects": [)" + Nested(R"({"name": "A", "children": [)", "", "]}", 10000) + "]}";
+const std::string kDeepArray = R"({"objects": [{"name": "Desk", "components": [{"type": "SpriteRenderer", "size": )" +
+                               Nested("[", "", "]", 100000) + "}]}]}";
+const std::string kLongSpritePath = R"({"objects": [{"name": "Desk", "components": [{"type": "SpriteRenderer", "sprite": ")" +
+                                    std::string(5000, 'x') + R"("}]}]})";
+const std::string kDeepObjects = R"({"objects": [)" + Nested(R"({"name": "A", "children": [)", "", "]}", 40) + "]}";
+const std::string kTooManyObjects = [] {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 20001; ++i) text += std::string(i ? "," : "") + R"({"name": "A"})";
+  return text + "]}";
+}();
+const std::string kLongText = R"({"objects": [{"name": "Sign", "components": [{"type": "Text", "text": ")" +
+                              std::string(10001, 'a') + R"("}]}]})";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadSceneTest,
@@ -178,7 +215,198 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "MissingSprite",
             R"({"objects": [{"name": "Desk", "components": [{"type": "SpriteRenderer", "sprite": "Fixture/Gone"}]}]})",
-            {"\"Desk\"", "Fixture/Gone"}}),
+            {"\"Desk\"", "Fixture/Gone"}},
+        // Hostile files: each once killed the game (or passed the check and then killed it).
+        BadScene{"NumberPastFloatRange", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", {"1e999"}},
+        BadScene{"NumberPastFloatInAField", R"({"objects": [{"name": "A", "scale": [1e300, 1, 1]}]})",
+                 {"\"A\".scale", "out of range"}},
+        BadScene{"HugeScale", R"({"objects": [{"name": "A", "scale": [100000, 1, 1]}]})", {"\"A\".scale", "1000"}},
+        BadScene{"IntegerPastItsField",
+                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}]})",
+                 {"SpriteRenderer.sortingOrder", "3000000000"}},
+        BadScene{"DeepChildren", kDeepChildren.c_str(), {"nested more than 100 levels"}},
+        BadScene{"DeepArrayInAField", kDeepArray.c_str(), {"nested more than 100 levels"}},
+        BadScene{"DeepButAllowedJsonTooManyObjectLevels",
+                 kDeepObjects.c_str(),
+                 {"objects nested more than 32 deep"}},
+        BadScene{"TooManyObjects", kTooManyObjects.c_str(), {"objects[20000]", "more than 20000 objects"}},
+        BadScene{"AbsurdParticleCount",
+                 R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
+                 {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
+        BadScene{"TextTooLong", kLongText.c_str(), {"\"Sign\"", "Text.text", "longer than 10000"}},
+        BadScene{"SpritePathTooLongForTheSystem", kLongSpritePath.c_str(), {"\"Desk\"", "missing sprite"}},
+        BadScene{"ZeroSizeCamera",
+                 R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+                 {"Camera.orthographicSize"}},
+        BadScene{"ZeroReferenceResolution",
+                 R"({"objects": [{"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [0, 900]}]}]})",
+                 {"Canvas.referenceResolution"}},
+        BadScene{"HugeCustomSize",
+                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "customSize": true, "size": [1e30, 1]}]}]})",
+                 {"SpriteRenderer.size"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A script line a tester or an outside program might send; each once crashed the game or answered
+// a failure as a success. K is 7 before the line runs; the line must not change it unless it is
+// the line's own clean effect.
+struct HostileLine {
+  const char* name;
+  std::string line;
+  const char* error;  // a part of the error answer; null when the line is sound
+  json settingsAfter;
+};
+
+void PrintTo(const HostileLine& line, std::ostream* out) { *out << line.name; }
+
+class HostileLineTest : public ExecutableTest, public ::testing::WithParamInterface<HostileLine> {};
+
+TEST_P(HostileLineTest, AnswersWithValidJsonAndKeepsEveryStoredValue) {
+  const HostileLine& c = GetParam();
+  Outcome run = RunGame(Showcase(), "set-setting K 7\n" + c.line + "\nframes 1\nsettings\n");
+  ASSERT_EQ(run.lines.size(), 4u) << run.errors;
+  json answer = json::parse(run.lines[1], nullptr, false);
+  ASSERT_FALSE(answer.is_discarded()) << "not JSON: " << run.lines[1];
+  if (c.error) {
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(answer["line"], 2);
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error));
+  } else {
+    EXPECT_EQ(run.status, 0) << run.lines[1];
+  }
+  EXPECT_EQ(json::parse(run.lines[3])["settings"], c.settingsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HostileLineTest,
+    ::testing::Values(
+        HostileLine{"NonUtf8Command", "bogus\xff", "unknown command", {{"K", 7}}},
+        HostileLine{"NonUtf8Name", "dump \"\xe9t\xe9\"", "not found", {{"K", 7}}},
+        HostileLine{"LargestInt32", "set-setting K 2147483647", nullptr, {{"K", 2147483647}}},
+        HostileLine{"PastInt32", "set-setting K 2147483648", "out of range", {{"K", 7}}},
+        HostileLine{"BelowInt32", "set-setting K -2147483649", "out of range", {{"K", 7}}},
+        HostileLine{"PastFloatPrecision", "set-setting K 16777217", nullptr, {{"K", 16777217}}},
+        HostileLine{"FractionForAnInteger", "set-setting K 2.5", "not a whole number", {{"K", 7}}},
+        HostileLine{"EmptyKey", "set-setting \"\" 1", "not stored", {{"K", 7}}},
+        HostileLine{"FramesNoRunFinishes", "frames 2147483647", "out of range", {{"K", 7}}},
+        HostileLine{"FramesJustPastTheLimit", "frames 10000001", "out of range", {{"K", 7}}},
+        HostileLine{"SecondsNoRunFinishes", "seconds 1e30", "out of range", {{"K", 7}}},
+        HostileLine{"DragFramesPastInt", "drag Star 0 0 99999999999", "out of range", {{"K", 7}}},
+        HostileLine{"TapFarOutside", "tap 1e30 0", "out of range", {{"K", 7}}},
+        HostileLine{"LoadOfNoScene", "load 99", "no scene with build index 99", {{"K", 7}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What may stand where the settings file should be. The game must start at once, say what is
+// wrong with the file, and save normally from then on.
+struct StrangeSettingsFile {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+void PrintTo(const StrangeSettingsFile& file, std::ostream* out) { *out << file.name; }
+
+class StrangeSettingsFileTest : public ExecutableTest, public ::testing::WithParamInterface<StrangeSettingsFile> {};
+
+TEST_P(StrangeSettingsFileTest, StartsWithoutHangingAndReportsTheFile) {
+  const fs::path file = dir_ / "data" / "settings.txt";
+  GetParam().make(file);
+  std::string command = "timeout 20 " + Quoted(GameExecutable()) + " --headless --no-draw --data-dir " +
+                        Quoted(dir_ / "data") + " --scene-file " + Quoted(Showcase()) + " --script " +
+                        Quoted(Write("script.txt", "settings\nset-setting K 1\n")) + " 2>" + Quoted(dir_ / "stderr.txt");
+  test_support::ProcessOutput run = test_support::RunCommand(command);
+  ASSERT_EQ(run.status, 0) << ReadText(dir_ / "stderr.txt");
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(json::parse(run.lines[0]), (json{{"settings", json::object()}}));
+  EXPECT_EQ(json::parse(run.lines[1]), (json{{"settings", {{"K", 1}}}}));
+  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("cannot read settings file " + file.string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StrangeSettingsFileTest,
+    ::testing::Values(StrangeSettingsFile{"Fifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
+                      StrangeSettingsFile{"EndlessDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+                      StrangeSettingsFile{"Huge",
+                                          [](const fs::path& f) {
+                                            std::ofstream(f) << std::string(2 << 20, 'x');
+                                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The strip that says progress is not being saved runs along the bottom of the screen.
+bool BottomEdgeIsRed(const fs::path& screenshot) {
+  SDL_Surface* loaded = IMG_Load(screenshot.c_str());
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const auto* pixel = static_cast<const uint8_t*>(rgba->pixels) + (rgba->h - 4) * rgba->pitch + 8 * 4;
+  const bool red = pixel[0] > 120 && pixel[1] < 60 && pixel[2] < 60;
+  SDL_FreeSurface(rgba);
+  return red;
+}
+
+// A game that keeps running while a script feeds it one line at a time.
+class RunningGame {
+ public:
+  RunningGame(const fs::path& dataDir, const fs::path& output) : output_(output) {
+    std::string command = Quoted(GameExecutable()) + " --headless --no-draw --data-dir " + Quoted(dataDir) +
+                          " --scene-file " + Quoted(fs::path(BUSY_TEST_FIXTURES) / "showcase.json") + " --script - >" +
+                          Quoted(output) + " 2>&1";
+    in_ = popen(command.c_str(), "w");
+  }
+  ~RunningGame() { Finish(); }
+
+  // Sends one line and waits for its answer.
+  bool Send(const std::string& line) {
+    if (!in_) return false;
+    size_t before = AnswerCount();
+    fputs((line + "\n").c_str(), in_);
+    fflush(in_);
+    for (int wait = 0; wait < 400; ++wait) {
+      if (AnswerCount() > before) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  int Finish() {
+    if (!in_) return status_;
+    int status = pclose(in_);
+    in_ = nullptr;
+    return status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  size_t AnswerCount() const {
+    std::string text = ReadText(output_);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '{'));
+  }
+
+  FILE* in_ = nullptr;
+  fs::path output_;
+  int status_ = -1;
+};
+
+TEST_F(ExecutableTest, ASecondGameOnTheSameSaveFolderNeverUndoesTheFirstOnesValues) {
+  RunningGame first(dir_ / "data", dir_ / "first.txt");
+  ASSERT_TRUE(first.Send("set-setting FirstA 1"));
+
+  Outcome second = RunGame(Showcase(), "set-setting Second 2\nsettings\nscreenshot " + (dir_ / "second.png").string() + "\n");
+  EXPECT_EQ(second.status, 2);
+  ASSERT_EQ(second.lines.size(), 3u);
+  EXPECT_THAT(json::parse(second.lines[0]).value("error", ""), HasSubstr("not stored"));
+  EXPECT_THAT(second.errors, HasSubstr("another Busy Office is using the save folder"));
+  EXPECT_TRUE(BottomEdgeIsRed(dir_ / "second.png")) << "the player is told progress is not saved";
+
+  ASSERT_TRUE(first.Send("set-setting FirstB 3"));
+  EXPECT_EQ(first.Finish(), 0);
+
+  // Once the first game has ended, the folder is free for the next one.
+  Outcome third = RunGame(Showcase(), "set-setting Second 2\nsettings\nscreenshot " + (dir_ / "third.png").string() + "\n");
+  EXPECT_EQ(third.status, 0) << third.errors;
+  ASSERT_EQ(third.lines.size(), 3u);
+  EXPECT_FALSE(BottomEdgeIsRed(dir_ / "third.png"));
+  EXPECT_EQ(json::parse(third.lines[1]), (json{{"settings", {{"FirstA", 1}, {"FirstB", 3}, {"Second", 2}}}}));
+}
 
 }  // namespace
