@@ -104,7 +104,7 @@ void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect,
 }
 
 void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
-  if (rect.w < 0.5f || rect.h < 0.5f) return;
+  if (rect.w < 0.5f || rect.h < 0.5f || !FitsOnScreen(rect.w, rect.h)) return;
   if (preparing_) return Prepare(sprite, {rect.w, rect.h}, rect, color);
   SDL_Texture* texture = textures_.Get(sprite, {rect.w, rect.h});
   int texW = 0, texH = 0;
