@@ -30,4 +30,8 @@ void PlaceGuideArrow(float pX, float pY) {
   TintSprite(*arrow, 1);
 }
 
+void HideGuideArrow() {
+  if (engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow")) TintSprite(*arrow, 0);
+}
+
 }  // namespace game

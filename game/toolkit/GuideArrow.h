@@ -6,5 +6,7 @@ namespace game {
 // (pX, pY) and bobs there afresh. Every station's downArrow(pX, pY) is this one call. Callers hide
 // the arrow by tinting it out; the next placement shows it again.
 void PlaceGuideArrow(float pX, float pY);
+// The arrow out of sight until the next placement.
+void HideGuideArrow();
 
 }  // namespace game

@@ -13,6 +13,19 @@ engine::GameObject* FindNamed(std::string_view name) {
   return engine::Scenes().ActiveScene().Find(name);
 }
 
+std::string Numbered(std::string_view prefix, int32_t n) {
+  return std::string(prefix) + std::to_string(n);
+}
+
+void SetTextColorOf(std::string_view name, engine::Color color) {
+  engine::GameObject* object = FindNamed(name);
+  if (auto* widget = object ? object->GetComponent<engine::Text>() : nullptr) widget->color = color;
+}
+
+void SetSortingOrderOf(engine::GameObject* object, int order) {
+  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = order;
+}
+
 void SetTextOf(std::string_view name, const std::string& text) {
   if (engine::GameObject* object = FindNamed(name))
     if (auto* widget = object->GetComponent<engine::Text>()) widget->text = text;

@@ -2,14 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/toolkit/NamedObjects.h"
 
 namespace game {
-
-namespace {
-void SetSortingOrder(engine::GameObject* object, int order) {
-  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = order;
-}
-}  // namespace
 
 void RestingDrag::Awake() {
   DragBehaviour::Awake();
@@ -19,8 +14,8 @@ void RestingDrag::Awake() {
 }
 
 void RestingDrag::SetSortingOrders(int order) const {
-  SetSortingOrder(&gameObject(), order);
-  SetSortingOrder(gameObject().Child(0), order + 1);
+  SetSortingOrderOf(&gameObject(), order);
+  SetSortingOrderOf(gameObject().Child(0), order + 1);
 }
 
 void RestingDrag::ReturnToRest() const {

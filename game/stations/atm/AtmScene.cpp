@@ -56,21 +56,12 @@ constexpr Stand kStands[] = {
 };
 constexpr float kMachineArrowY = 0.3f;
 
-std::string Numbered(std::string_view prefix, int32_t n) {
-  return std::string(prefix) + std::to_string(n);
-}
-
 const Stand* StandOf(int32_t customer) {
   return customer >= 1 && customer <= 3 ? &kStands[customer - 1] : nullptr;
 }
 
 void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void SetTextColor(std::string_view name, engine::Color color) {
-  engine::GameObject* object = FindNamed(name);
-  if (auto* text = object ? object->GetComponent<engine::Text>() : nullptr) text->color = color;
 }
 
 void SetTextColorAlpha(std::string_view name, float alpha) {
@@ -94,15 +85,6 @@ void Tint(std::string_view name, float alpha) {
 void ShowImage(std::string_view name) {
   engine::GameObject* object = FindNamed(name);
   if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->color.a = 1;
-}
-
-void HideGuideArrow() {
-  Tint("Arrow", 0);
-}
-
-// A press on something that cannot be pressed yet is answered softly, never with silence.
-void NotYet() {
-  SoundNotYet();
 }
 
 int32_t DrawPin() {
@@ -240,7 +222,7 @@ void AtmScene::TapMachine(engine::Vec2 world) {
     return;
   }
   for (int32_t machine = 1; machine <= 3; ++machine)
-    if (SpriteContains(Numbered("Machine", machine), world)) NotYet();
+    if (SpriteContains(Numbered("Machine", machine), world)) SoundNotYet();
 }
 
 void AtmScene::OpenMachineView() {
@@ -267,7 +249,7 @@ void AtmScene::OpenMachineView() {
     TintSprite(*card, 1);
   }
   LightDropMark(kReaderPoint);
-  SetTextColor("BalanceText", {0, 0, 0, 0});
+  SetTextColorOf("BalanceText", {0, 0, 0, 0});
   SetShown(AtmSelectionBtns, false);
   SetShown(WithdrawalBtns, false);
   // The entry box went with the last correct PIN; every customer needs it back.
@@ -282,7 +264,7 @@ void AtmScene::CardEnter() {
 }
 
 void AtmScene::AfterCardEnter() {
-  SetTextColor("EnterText", kInk);
+  SetTextColorOf("EnterText", kInk);
   SetKeypadEnabled(true);
   SetShown(CodeSlip, true);
   SetTextOf("CodeText", std::to_string(PCode));
@@ -294,7 +276,7 @@ void AtmScene::Pressed(std::string word) {
     Starik.clear();
     words.clear();
     SetTextOf("PinText", "");
-    SetTextColor("PinText", kBlack);
+    SetTextColorOf("PinText", kBlack);
     EnterBtnReset = false;
   }
   if (TextOf("PinText").size() > kPinLength - 1) return;
@@ -314,7 +296,7 @@ void AtmScene::ClearBtn() {
 void AtmScene::EnterBtn() {
   EnterBtnReset = true;
   if (TextOf("CodeText") != words) {
-    SetTextColor("PinText", kWrongPin);
+    SetTextColorOf("PinText", kWrongPin);
     GuidePinEntry();
     return;
   }
@@ -322,8 +304,8 @@ void AtmScene::EnterBtn() {
   Starik.clear();
   words.clear();
   SetTextOf("PinText", "");
-  SetTextColor("EnterText", kGone);
-  SetTextColor("PinText", kGone);
+  SetTextColorOf("EnterText", kGone);
+  SetTextColorOf("PinText", kGone);
   SetSpriteColor("CodBox", kGone);
   HideGuideArrow();
   PleaseWait();
@@ -335,7 +317,7 @@ void AtmScene::PleaseWait() {
 
 engine::Routine AtmScene::PleaseWaitRoutine() {
   co_await engine::WaitSeconds{0.1f};
-  SetTextColor("WaitText", kInk);
+  SetTextColorOf("WaitText", kInk);
   co_await engine::WaitSeconds{2};
   SetTextColorAlpha("WaitText", 0);
   SetShown(AtmSelectionBtns, true);
@@ -346,7 +328,7 @@ void AtmScene::ChekBalance() {
   engine::Log::Info("Chek Balance");
   SetShown(AtmSelectionBtns, false);
   HideGuideArrow();
-  SetTextColor("BalanceText", kBlack);
+  SetTextColorOf("BalanceText", kBlack);
   const int32_t balance = engine::GameRandom().RangeInclusive(100, 998);
   SetTextOf("BalanceText", "Your Current Account Balance:" + std::to_string(balance) + " $ ");
   PlaySoundOf("PrintSound");
@@ -395,7 +377,8 @@ void AtmScene::TapHandOver(engine::Vec2 world) {
     PriceALert = false;
     return;
   }
-  if (ViewOpen() && !PopupShown() && (SpriteContains("ATMSlip", world) || SpriteContains("Price", world))) NotYet();
+  if (ViewOpen() && !PopupShown() && (SpriteContains("ATMSlip", world) || SpriteContains("Price", world)))
+    SoundNotYet();
 }
 
 void AtmScene::HandOver(const std::string& item, engine::Vec2 cheerPoint, const std::string& landed) {

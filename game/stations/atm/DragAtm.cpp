@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
 #include "game/stations/atm/AtmScene.h"
+#include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -36,7 +37,7 @@ void DragAtm::OnDragMove() {
 
 void DragAtm::EnterReader() {
   PlayTaskCheerAt(-1.02f, -0.01f);
-  if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
+  HideGuideArrow();
   engine::GameObject& card = gameObject();
   AtmScene* atm = Controller();
   engine::RemoveWithHitArea(*this);  // the card is in: the release that follows has nothing to undo

@@ -43,10 +43,6 @@ constexpr float kArrowGap = 0.1f;
 // Two dishes share the bubble at a little under half size.
 constexpr float kPairScale = 0.4347827f;
 
-std::string Numbered(std::string_view prefix, int32_t n) {
-  return std::string(prefix) + std::to_string(n);
-}
-
 engine::GameObject* Twin(int32_t dish) {
   return FindNamed(Numbered("DealD", dish));
 }
@@ -82,10 +78,6 @@ const engine::GameObject* ChildNamed(const engine::GameObject& parent, std::stri
   for (const auto& child : parent.Children())
     if (child->name == name) return child.get();
   return nullptr;
-}
-
-void HideArrow() {
-  if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
 }
 
 }  // namespace
@@ -232,7 +224,7 @@ void Cafeteria::CashRegisterOn() {
     PointAtNextDish();
     return;
   }
-  HideArrow();
+  HideGuideArrow();
   if (engine::GameObject* served = FindNamed(Numbered("Char", CustomerCount)))
     if (engine::GameObject* figure = served->Child(1)) WaveHappily(*figure);
   OpenCashBox(CustomerCount);
@@ -249,7 +241,7 @@ void Cafeteria::PointAtLooseNote() {
   if (PriceAlert && !arrayOfGeneratedNotes.empty())
     PlaceArrowOver(*arrayOfGeneratedNotes.front());
   else
-    HideArrow();
+    HideGuideArrow();
 }
 
 void Cafeteria::CustomerBM() {

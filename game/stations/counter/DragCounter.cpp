@@ -6,7 +6,6 @@
 #include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
-#include "game/toolkit/SpriteTint.h"
 
 namespace game {
 
@@ -21,10 +20,6 @@ struct Zone {
 };
 constexpr Zone kStampZone{-1.05f, 0.065f, -2.12f, -1.137f};       // over the slip on the desk
 constexpr Zone kHandBackZone{-2.128f, -0.821f, -0.657f, 0.247f};  // the customer at the counter
-
-void HideGuideArrow() {
-  if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
-}
 }  // namespace
 
 void DragCounter::Awake() {

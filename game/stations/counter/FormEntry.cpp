@@ -31,11 +31,6 @@ constexpr engine::Color kHidden{1, 1, 1, 0};
 constexpr float kGuideSwell = 1.1f;
 constexpr float kGuideBreath = 0.45f;
 
-void SetTextColorOf(std::string_view name, engine::Color color) {
-  engine::GameObject* object = FindNamed(name);
-  if (auto* widget = object ? object->GetComponent<engine::Text>() : nullptr) widget->color = color;
-}
-
 void SetWidgetText(engine::GameObject* widget, const std::string& text) {
   if (auto* t = widget ? widget->GetComponent<engine::Text>() : nullptr) t->text = text;
 }
@@ -43,10 +38,6 @@ void SetWidgetText(engine::GameObject* widget, const std::string& text) {
 engine::AudioSource* TypingSound() {
   engine::GameObject* object = FindNamed("TextTyping");
   return object ? object->GetComponent<engine::AudioSource>() : nullptr;
-}
-
-void SetSortingOrderOf(engine::GameObject* object, int order) {
-  if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sortingOrder = order;
 }
 }  // namespace
 
@@ -64,10 +55,8 @@ void KeyBoard::OpenForm() {
     barFrame->transform.localPosition = {-3.46f, 2.95f, 0};
     SetSortingOrderOf(barFrame, 20);
     SetSortingOrderOf(barFrame->Child(0), 21);
-    motionKit.ClrRendrerMaterial("BarBg", 1);
-    if (auto* bar = barFrame->Child(0) ? barFrame->Child(0)->GetComponent<engine::SpriteRenderer>() : nullptr)
-      bar->materialColor = {1, 1, 1, 1};
   }
+  ShowPatienceBar(true);
   words.clear();
   for (const char* line : {"KeyboardText", "AutoTypeText", "TextMassage"}) SetTextOf(line, "");
   const int32_t form = arrayOfCurrentFormSelect[SceneRepeat];

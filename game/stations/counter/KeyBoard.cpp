@@ -37,15 +37,10 @@ constexpr float kFullBar = 2.1f;
 constexpr float kBarStep = 0.001f;
 constexpr float kBarStepTime = 0.2f;
 
-std::string Numbered(std::string_view prefix, int32_t n) {
-  return std::string(prefix) + std::to_string(n);
-}
-
 engine::SpriteRenderer* SpriteOf(engine::GameObject* object) {
   return object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-// The patience bar's frame, or its first child, the bar itself.
 void SetMaterialAlpha(engine::GameObject* object, float alpha) {
   if (engine::SpriteRenderer* sprite = SpriteOf(object)) sprite->materialColor = {1, 1, 1, alpha};
 }
@@ -109,9 +104,7 @@ void KeyBoard::Start() {
   for (size_t k = 1; k < FormsSelect.size(); ++k)
     if (FormsSelect[k]) FormsSelect[k]->SetActive(false);
   if (FormScene) FormScene->SetActive(false);
-  engine::GameObject* barFrame = FindNamed("BarBg");
-  SetMaterialAlpha(barFrame, 0);
-  SetMaterialAlpha(barFrame ? barFrame->Child(0) : nullptr, 0);
+  ShowPatienceBar(false);
   motionKit.ClrRendrerMaterial("FinalDailougeBox", 0);
   motionKit.ClrRendrerMaterial("Level Complete", 0);
   motionKit.Clr("FormSlip", 0);
@@ -159,6 +152,13 @@ void KeyBoard::CallUp(int32_t n, bool fullBar) {
   customer->transform.localPosition = {6.24f, -1.19f, 0};
   customer->transform.localScale = {1, 1, 1};
   if (engine::SpriteRenderer* sprite = SpriteOf(customer)) sprite->sortingOrder = 1;
+}
+
+// The frame and its first child, the bar itself, shown or hidden together by their material.
+void KeyBoard::ShowPatienceBar(bool shown) {
+  engine::GameObject* barFrame = FindNamed("BarBg");
+  SetMaterialAlpha(barFrame, shown ? 1.0f : 0.0f);
+  SetMaterialAlpha(barFrame ? barFrame->Child(0) : nullptr, shown ? 1.0f : 0.0f);
 }
 
 void KeyBoard::StartBob() {
@@ -214,9 +214,7 @@ void KeyBoard::AgainScene() {
 
 void KeyBoard::CustomerBack() {
   TimerS = false;
-  engine::GameObject* barFrame = FindNamed("BarBg");
-  SetMaterialAlpha(barFrame, 0);
-  SetMaterialAlpha(barFrame ? barFrame->Child(0) : nullptr, 0);
+  ShowPatienceBar(false);
   motionKit.Clr("FormSlip", 0);
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (queue && queue->Children().empty()) CompleteLevel();

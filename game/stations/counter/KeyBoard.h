@@ -75,6 +75,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool HasRoster() const;
   void CreateCustomers();
   void CallUp(int32_t n, bool fullBar);
+  void ShowPatienceBar(bool shown);
   void StartBob();
   void WalkIn(int32_t n);
   void PutSlipOnCounter(float x, float y);

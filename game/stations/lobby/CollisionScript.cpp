@@ -4,6 +4,7 @@
 #include "engine/input/HitArea.h"
 #include "game/stations/lobby/Drag.h"
 #include "game/stations/lobby/HighSchool.h"
+#include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
@@ -16,7 +17,7 @@ void CollisionScript::OnTriggerEnter(engine::GameObject& other) {
   if (Drag* drag = other.GetComponent<Drag>()) engine::RemoveWithHitArea(*drag);
   PlayTaskCheer();
   TintSprite(other, 0);
-  if (engine::GameObject* arrow = FindNamed("Arrow")) TintSprite(*arrow, 0);
+  HideGuideArrow();
   if (engine::GameObject* number = other.Child(0)) TintSprite(*number, 0);
   if (engine::GameObject* lobby = FindNamed("HighSchool"))
     if (auto* controller = lobby->GetComponent<HighSchool>()) controller->ChartrMAgain();

@@ -49,10 +49,6 @@ constexpr float kSeatedY = -0.33f;
 constexpr int kForms = 10;
 constexpr int kMostForms = 3;
 
-std::string Numbered(std::string_view prefix, int32_t n) {
-  return std::string(prefix) + std::to_string(n);
-}
-
 void SetSpriteOf(engine::GameObject* object, const std::string& resourcePath) {
   if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
     sprite->sprite = engine::TryLoadSprite(resourcePath);
