@@ -2,6 +2,7 @@
 
 #include "engine/app/GameHooks.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/ads/RegisterAds.h"
 #include "game/shell/RegisterShell.h"
 #include "game/shell/SettingKeys.h"
@@ -9,6 +10,7 @@
 #include "game/stations/cafeteria/RegisterCafeteria.h"
 #include "game/stations/counter/RegisterCounter.h"
 #include "game/stations/lobby/RegisterLobby.h"
+#include "game/toolkit/NotYet.h"
 #include "game/toolkit/ParentGate.h"
 #include "game/toolkit/RegisterToolkit.h"
 #include "game/toolkit/SoundToggle.h"
@@ -28,6 +30,8 @@ void RegisterGame() {
   engine::Hooks().onRunStart = SoundToggle::ApplyStoredChoice;
   engine::Hooks().windowSizeKey = keys::kWindowSize.name;
   sdk::SetStoreLinkGate(ParentGate::Ask);
+  // A greyed-out button anywhere answers a press softly, never with silence.
+  engine::Button::SetRefusedAnswer(SoundNotYet);
 }
 
 }  // namespace game

@@ -23,7 +23,19 @@ void Button::Click() {
   for (const auto& listener : listeners) listener();
 }
 
+namespace {
+std::function<void()>& RefusedAnswer() {
+  static std::function<void()> answer;
+  return answer;
+}
+}  // namespace
+
+void Button::SetRefusedAnswer(std::function<void()> answer) {
+  RefusedAnswer() = std::move(answer);
+}
+
 void Button::RefusePress() {
+  if (RefusedAnswer()) RefusedAnswer()();
   std::vector<std::function<void()>> listeners = refusedListeners_;
   for (const auto& listener : listeners) listener();
 }

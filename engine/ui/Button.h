@@ -30,6 +30,8 @@ class Button : public ComponentOf<Button, Behaviour> {
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   // Told of a press while the button shows it cannot be pressed, so the game can answer gently.
   void AddRefusedListener(std::function<void()> listener) { refusedListeners_.push_back(std::move(listener)); }
+  // The answer every refused press gets, before the button's own listeners (set once by the game).
+  static void SetRefusedAnswer(std::function<void()> answer);
   void Click();
   void RefusePress();
   void SetHeld(bool held) { held_ = held; }

@@ -5,7 +5,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "game/toolkit/NamedObjects.h"
-#include "game/toolkit/NotYet.h"
 
 namespace game {
 
@@ -17,10 +16,7 @@ constexpr float kDimmed = 0.72f;
 
 void AtmKey::Awake() {
   WorldButton::Awake();
-  if (engine::Button* button = PressTarget()) {
-    button->AddListener([this] { Clicked(); });
-    button->AddRefusedListener(SoundNotYet);
-  }
+  if (engine::Button* button = PressTarget()) button->AddListener([this] { Clicked(); });
 }
 
 void AtmKey::Update() {

@@ -13,7 +13,6 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
-#include "engine/ui/Button.h"
 #include "game/shell/AskAdManager.h"
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
@@ -111,7 +110,6 @@ void KeyBoard::Start() {
   StartBob();
   WalkIn(1);
   AskAdManager(&MobAdsNetwork::ShowBanner);
-  AnswerRefusedKeys();
 }
 
 bool KeyBoard::HasRoster() const {
@@ -290,13 +288,6 @@ void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
   if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
 }
 
-// The keys and the shop button are greyed out while they wait; a tap on them is answered softly.
-void KeyBoard::AnswerRefusedKeys() {
-  engine::Scenes().ActiveScene().Walk([](engine::GameObject& o) {
-    if (auto* button = o.GetComponent<engine::Button>()) button->AddRefusedListener(SoundNotYet);
-    return true;
-  });
-}
 
 // Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
 // disarmed along with the drags.

@@ -82,7 +82,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   engine::Routine BarRemove();
   void HandlePress();
   void AnswerPressTooEarly(engine::Vec2 world);
-  void AnswerRefusedKeys();
   // The form.
   void OpenForm();
   void FillOpenForm();
