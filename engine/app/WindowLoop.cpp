@@ -11,6 +11,7 @@
 #include "engine/app/GameHooks.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
+#include "engine/app/WindowRenderer.h"
 #include "engine/app/WindowSize.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -279,9 +280,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
   SDL_Window* window = SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) FitOnScreen(window, remembered);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = window ? CreateWindowRenderer(window) : nullptr;
   int status = 2;
   if (renderer) {
     Runtime::Config config;
