@@ -1,5 +1,6 @@
 // A tour of every scene of the game, headless with drawing, the way a player meets them: each scene
-// requested from the one before, so its load frame is part of the tour. Prints the milliseconds per
+// requested from the one before, so its load frame is part of the tour, at a window's 60 frames a
+// second. Prints the milliseconds per
 // frame of each scene, the longest frame against the median, peak memory, allocations per drawn
 // frame, the teardown of many roots, and (when there is a display) the CPU of an idle window with
 // vsync on and off.
@@ -55,6 +56,7 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerScene = 120;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -72,7 +74,10 @@ long PeakRssKilobytes() {
 }
 
 void Tour() {
-  Harness h;
+  // As a window runs: a new scene's pictures are made behind paced frames, not waited for in one.
+  Harness::Setup setup;
+  setup.waitForPictures = false;
+  Harness h(setup);
   std::vector<int> indices;
   for (const auto& [index, file] : h.Game().GetScenes().BuildList()) indices.push_back(index);
   std::vector<double> all;
@@ -86,6 +91,7 @@ void Tour() {
       auto start = Clock::now();
       h.Frames(1);
       frames.push_back(Milliseconds(Clock::now() - start));
+      std::this_thread::sleep_until(start + kFramePeriod);
       // The load frame and the scene's first frames set it up; the rest are what a player sits through.
       if (i >= 10) {
         ++drawnFrames;

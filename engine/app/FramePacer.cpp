@@ -17,7 +17,7 @@ FramePacer::FramePacer(int refreshHz, bool vsyncClaimed)
     : period_(std::chrono::duration_cast<Clock::duration>(
           std::chrono::duration<double>((vsyncClaimed ? kVsyncHeadroom : 1.0) / refreshHz))) {}
 
-void FramePacer::AfterPresent() {
+void FramePacer::AfterFrame() {
   Clock::time_point now = Clock::now();
   // A frame that ran long starts a new schedule instead of rushing the next ones to catch up.
   if (deadline_ == Clock::time_point{} || now - deadline_ > period_) deadline_ = now;

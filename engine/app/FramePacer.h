@@ -12,8 +12,8 @@ class FramePacer {
 
   FramePacer(int refreshHz, bool vsyncClaimed);
 
-  // After each present: sleeps out the rest of the frame when it came early.
-  void AfterPresent();
+  // After each frame, presented or not: sleeps out the rest of it when it came early.
+  void AfterFrame();
   // After a pause in presenting (the window held): the next frame is not owed to the old schedule.
   void Restart() { deadline_ = {}; }
 

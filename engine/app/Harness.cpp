@@ -40,6 +40,7 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
   config.dataDir = setup_.dataDir;
   config.network = setup_.network;
   config.seed = setup_.seed;
+  config.waitForPictures = setup_.waitForPictures;
   config.scenesFolder = setup_.scenesFolder.empty() ? GameAssetPaths().ScenesFolder() : setup_.scenesFolder;
   runtime_ = std::make_unique<Runtime>(std::move(config));
 }

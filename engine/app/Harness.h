@@ -26,6 +26,7 @@ class Harness {
     int width = 1350;
     int height = 900;
     std::filesystem::path scenesFolder;  // empty: the game's scenes
+    bool waitForPictures = true;         // false: as a window does (see Runtime::Config)
   };
 
   explicit Harness(Setup setup);

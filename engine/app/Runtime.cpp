@@ -12,7 +12,8 @@ Runtime::Runtime(Config config)
       settings_(config.dataDir / "settings.txt", [](const std::string& message) { Log::Error(message); }),
       renderer_(config.sdlRenderer ? std::make_unique<Renderer>(config.sdlRenderer) : nullptr),
       scenes_(scene_, config.scenesFolder),
-      services_(MakeServices()) {
+      services_(MakeServices()),
+      waitForPictures_(config.waitForPictures) {
   platform_->SetNetworkOverride(config.network);
   scene_.AddListener(tweens_);
   scene_.AddListener(physics_);
@@ -65,7 +66,7 @@ CameraView Runtime::View() const {
 void Runtime::Frame(float realStep) {
   loadedThisFrame_ = false;
   overlays_.Tick(realStep, input_, View());
-  if (held_ || overlays_.HoldsGame()) return;
+  if (held_ || overlays_.HoldsGame() || waitingForPictures_) return;
   StepGame(realStep);
 }
 
@@ -96,6 +97,10 @@ void Runtime::PrepareScene() {
 bool Runtime::Draw(bool always) {
   if (!renderer_ || (loadedThisFrame_ && !always)) return false;
   PrepareScene();
+  // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
+  waitingForPictures_ = renderer_->PicturesPending() && !waitForPictures_ && !always;
+  if (waitingForPictures_) return false;
+  renderer_->FinishPictures();
   renderer_->DrawFrame(scene_);
   DrawContext context = renderer_->Context();
   overlays_.Draw(context);

@@ -43,6 +43,10 @@ class Runtime {
     std::optional<bool> network;
     uint64_t seed = 0;
     std::filesystem::path scenesFolder;
+    // A new scene's pictures are made behind the game's frames, and the game holds until those of
+    // its first frame are in, so no frame stalls on them (a window). A fixed-step run waits for
+    // them inside its frame instead, so what it reports never depends on how fast the machine is.
+    bool waitForPictures = true;
   };
 
   explicit Runtime(Config config);
@@ -53,7 +57,8 @@ class Runtime {
   void Frame(float realStep);
   // Draws the current frame (scene, canvases, overlays). A scene loaded at the end of this frame has
   // not set itself up yet (its behaviours start next frame), so that frame is not drawn and the
-  // screen keeps the last one; false then. Screenshots pass `always`.
+  // screen keeps the last one; false then, and also while a new scene's first pictures are being
+  // made behind the frames (the game holds meanwhile). Screenshots pass `always`.
   bool Draw(bool always = false);
 
   // This game must not write its save folder (another game holds it): it says so in the log and
@@ -108,6 +113,8 @@ class Runtime {
   bool held_ = false;
   bool hadError_ = false;
   bool loadedThisFrame_ = false;
+  bool waitForPictures_;
+  bool waitingForPictures_ = false;
   bool scenePrepared_ = true;
 };
 

@@ -122,7 +122,9 @@ class WindowSession {
       float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       game_.Frame(step);
+      // A frame not drawn (a scene just loaded, its pictures still being made) keeps the pace too.
       if (game_.Draw()) Present();
+      pacer_.AfterFrame();
     }
     return presents_;
   }
@@ -136,7 +138,6 @@ class WindowSession {
   void Present() {
     SDL_RenderPresent(renderer_);
     ++presents_;
-    pacer_.AfterPresent();
   }
 
   // A held game draws nothing and sleeps until something happens to the window.
@@ -291,6 +292,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     config.network = options.network;
     config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
     config.scenesFolder = GameAssetPaths().ScenesFolder();
+    config.waitForPictures = false;
     Runtime game(std::move(config));
     if (!lock.Held()) game.StopSaving(lock.Problem());
     if (LoadStartScene(game.GetScenes(), options)) {

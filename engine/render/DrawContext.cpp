@@ -54,11 +54,12 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   float w = size.x * scaleX * ppu, h = size.y * scaleY * ppu;
   if (w < 0.5f || h < 0.5f || !FitsOnScreen(w, h)) return;
   Vec2 origin = view_.WorldToPixel({world.tx, world.ty});
-  if (preparing_) {
-    // Turned any way, the picture stays within its longer side of the pivot.
-    float reach = std::max(w, h);
-    return Prepare(sprite, {w, h}, {origin.x - reach, origin.y - reach, 2 * reach, 2 * reach}, color);
-  }
+  // Turned any way, the picture stays within its longer side of the pivot.
+  float reach = std::max(w, h);
+  PixelRect around{origin.x - reach, origin.y - reach, 2 * reach, 2 * reach};
+  if (preparing_) return Prepare(sprite, {w, h}, around, color);
+  // Nothing of it would show; its picture need not even be made yet.
+  if (!OnScreen(around)) return;
   SDL_Texture* texture = textures_.Get(sprite, {w, h});
   if (!texture) return;
   ApplyColor(texture, color);
@@ -87,12 +88,15 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_RenderCopyExF(sdl_, texture, &left, &dstLeft, angle, &centerLeft, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool DrawContext::OnScreen(const PixelRect& r) const {
+  const PixelRect& v = view_.viewport;
+  return r.x < v.x + v.w && r.x + r.w > v.x && r.y < v.y + v.h && r.y + r.h > v.y;
+}
+
 // What is on screen in the scene's first frame is needed at once; what is transparent, hidden or
 // waiting outside the view (a panel that slides in) can be rasterised behind the game's frames.
 void DrawContext::Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color) {
-  const PixelRect& v = view_.viewport;
-  bool onScreen = reach.x < v.x + v.w && reach.x + reach.w > v.x && reach.y < v.y + v.h && reach.y + reach.h > v.y;
-  bool now = need_ == TextureCache::Need::Now && onScreen && color.a > 0;
+  bool now = need_ == TextureCache::Need::Now && OnScreen(reach) && color.a > 0;
   textures_.Request(sprite, pixelSize, now ? TextureCache::Need::Now : TextureCache::Need::Later);
 }
 

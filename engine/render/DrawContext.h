@@ -54,6 +54,8 @@ class DrawContext {
   void FillRectPixels(const PixelRect& rect, Color color);
   // False for a drawing so large that it is left out (see DrawContext.cpp).
   bool FitsOnScreen(float w, float h) const;
+  // Whether any of a rectangle of pixels is inside the camera's viewport.
+  bool OnScreen(const PixelRect& r) const;
   // A world-space filled rectangle centred at `center`, turned by `angleDegrees` (particles).
   void FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color);
   // A filled world-space outline of up to kMaxPolygonPoints corners, fanned from their average: right

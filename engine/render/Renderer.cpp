@@ -90,8 +90,12 @@ void Renderer::PrepareScene(Scene& scene) {
   DrawCanvases(scene, now);
   // The old scene's pictures go first, so they and the new ones are never held at once.
   textures_.ReleaseUnused();
-  textures_.RasteriseRequested();
+  textures_.StartRequested();
 }
+
+bool Renderer::PicturesPending() { return textures_.CollectFinished(); }
+
+void Renderer::FinishPictures() { textures_.FinishNow(); }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   int w = OutputWidth(), h = OutputHeight();

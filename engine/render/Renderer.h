@@ -19,9 +19,13 @@ class Renderer {
   explicit Renderer(SDL_Renderer* sdl);
 
   void DrawFrame(Scene& scene);
-  // Rasterises what a freshly loaded scene will draw, at the sizes it draws them, and lets go of
+  // Starts making what a freshly loaded scene will draw, at the sizes it draws them, and lets go of
   // the pictures it does not use. Draws nothing.
   void PrepareScene(Scene& scene);
+  // Takes in the pictures made so far; true while some the scene's first frame shows are not ready.
+  bool PicturesPending();
+  // Waits for the pictures the scene's first frame shows.
+  void FinishPictures();
 
   int OutputWidth() const;
   int OutputHeight() const;

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
@@ -16,11 +18,20 @@ std::filesystem::path Fixture(const char* name) {
   return std::filesystem::path(BUSY_TEST_FIXTURES) / name;
 }
 
+// The size, in output pixels, a sprite renderer's picture is drawn at now.
+Vec2 DrawnSize(Harness& game, const SpriteRenderer& renderer) {
+  Bounds b = renderer.WorldBounds();
+  Vec2 drawn = game.WorldToPixel(b.max) - game.WorldToPixel(b.min);
+  return {drawn.x, -drawn.y};
+}
+
+TextureCache& Textures(Harness& game) { return game.Game().GetRenderer()->Textures(); }
+
 class TextureCacheTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterEngineComponents(); }
 
-  TextureCache& Textures() { return game_.Game().GetRenderer()->Textures(); }
+  TextureCache& Textures() { return engine::Textures(game_); }
 
   Harness game_;
 };
@@ -42,14 +53,49 @@ TEST_F(TextureCacheTest, AScenesPicturesArePreparedOnceAtTheSizeTheyAreDrawn) {
   EXPECT_EQ(Textures().Rasterisations(), 3) << "the star, the panel and the popup, each once";
 
   star.transform.localScale = {1, 1, 1};
-  Bounds b = renderer.WorldBounds();
-  Vec2 drawn = game_.WorldToPixel(b.max) - game_.WorldToPixel(b.min);
+  Vec2 drawn = DrawnSize(game_, renderer);
   int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(Textures().Get(*renderer.sprite, {drawn.x, -drawn.y}), nullptr, nullptr, &textureWidth,
-                   &textureHeight);
+  SDL_QueryTexture(Textures().Get(*renderer.sprite, drawn), nullptr, nullptr, &textureWidth, &textureHeight);
   EXPECT_EQ(textureWidth, std::lround(drawn.x)) << "drawn 1:1";
-  EXPECT_EQ(textureHeight, std::lround(-drawn.y));
+  EXPECT_EQ(textureHeight, std::lround(drawn.y));
   EXPECT_EQ(Textures().Rasterisations(), 3);
+}
+
+// A text picture (a PNG) drawn at half its size was once stretched on every draw.
+TEST_F(TextureCacheTest, APngIsMadeOnceAtTheSizeItIsDrawn) {
+  game_.LoadSceneFile(Fixture("pictures-label.json"));
+  game_.Frames(3);
+  const SpriteRenderer& label = *game_.Find("Label")->GetComponent<SpriteRenderer>();
+  Vec2 drawn = DrawnSize(game_, label);
+  ASSERT_LT(drawn.x, label.sprite->PixelWidth() * 0.6f);
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(Textures().Get(*label.sprite, drawn), nullptr, nullptr, &textureWidth, &textureHeight);
+  EXPECT_EQ(textureWidth, std::lround(drawn.x));
+  EXPECT_EQ(textureHeight, std::lround(drawn.y));
+  EXPECT_EQ(Textures().Rasterisations(), 1);
+}
+
+// A window keeps its frames coming while a new scene's pictures are made: the game holds (its clock
+// stands) and nothing is drawn until every picture its first frame shows is in.
+TEST(ScenePreparationTest, AWindowHoldsTheGameUntilTheFirstFramesPicturesAreIn) {
+  RegisterEngineComponents();
+  Harness::Setup setup;
+  setup.waitForPictures = false;
+  Harness game(setup);
+  game.LoadSceneFile(Fixture("showcase.json"));
+  game.Frames(1);
+  const uint64_t started = game.FrameCount();
+  int heldFrames = 0;
+  while (!game.Game().Draw()) {
+    ASSERT_LT(++heldFrames, 5000) << "the pictures never came";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Frames(1);
+    EXPECT_EQ(game.FrameCount(), started) << "the game stepped while it had nothing to show";
+  }
+  const int made = Textures(game).Rasterisations();
+  game.Frames(1);
+  EXPECT_EQ(game.FrameCount(), started + 1);
+  EXPECT_EQ(Textures(game).Rasterisations(), made) << "the first drawn frame made no picture itself";
 }
 
 TEST_F(TextureCacheTest, ASceneChangeLetsGoOfThePicturesTheNewSceneDoesNotUse) {

@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include <compare>
+#include <string>
+
+namespace engine {
+
+class Sprite;
+
+// One picture at one drawn size in pixels: what the texture cache holds a texture of.
+struct PictureKey {
+  const Sprite* sprite;  // sprites live for the whole run, so any thread may read them
+  int width;
+  int height;
+  auto operator<=>(const PictureKey&) const = default;
+};
+
+// A picture's pixels, or why it could not be read.
+struct Picture {
+  SDL_Surface* surface = nullptr;
+  std::string error;  // SDL keeps its error text per thread, so it travels with the picture
+};
+
+// Makes the picture at its key's size in the renderer's own pixel format (SDL_PIXELFORMAT_UNKNOWN:
+// as read): an SVG rasterised, a PNG read and, where it is drawn at another size, stretched once
+// with the linear filter the renderer would have used on every draw. Safe on any thread once
+// PrepareImageReaders has run on the game's thread, so worker threads do all the work a texture
+// needs but the copy into it.
+Picture ReadPicture(const PictureKey& key, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
+// The image readers set themselves up on first use, which only one thread may do.
+void PrepareImageReaders();
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/PictureBatch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace engine {
+
+namespace {
+// Two cores for the first frame: the game is made for phones and small machines.
+constexpr int kNowThreads = 2;
+
+// The largest first, so the threads finish together.
+void LargestFirst(std::vector<PictureKey>& keys) {
+  auto area = [](const PictureKey& k) { return int64_t{k.width} * k.height; };
+  std::stable_sort(keys.begin(), keys.end(), [&](const PictureKey& a, const PictureKey& b) { return area(a) > area(b); });
+}
+}  // namespace
+
+PictureBatch::PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format)
+    : keys_(std::move(now)), nowCount_(keys_.size()), format_(format) {
+  LargestFirst(keys_);
+  LargestFirst(later);
+  keys_.insert(keys_.end(), later.begin(), later.end());
+  if (keys_.empty()) return;
+  workers_.emplace_back([this] { Work(false); });
+  for (int i = 1; i < kNowThreads && static_cast<size_t>(i) < nowCount_; ++i) workers_.emplace_back([this] { Work(true); });
+}
+
+PictureBatch::~PictureBatch() {
+  {
+    std::lock_guard lock(mutex_);
+    cancel_ = true;
+  }
+  for (std::thread& t : workers_) t.join();
+  for (FinishedPicture& f : finished_)
+    if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
+}
+
+std::optional<size_t> PictureBatch::Next(bool nowOnly) {
+  std::lock_guard lock(mutex_);
+  // A thread that only helps with the first frame takes nothing the first frame does not need.
+  if (cancel_ || next_ >= keys_.size() || (nowOnly && next_ >= nowCount_)) return std::nullopt;
+  return next_++;
+}
+
+void PictureBatch::Work(bool nowOnly) {
+  while (std::optional<size_t> n = Next(nowOnly)) {
+    Picture picture = ReadPicture(keys_[*n], format_);
+    std::lock_guard lock(mutex_);
+    finished_.push_back({keys_[*n], std::move(picture), *n < nowCount_});
+    ++finishedAll_;
+    if (*n < nowCount_ && ++finishedNow_ == nowCount_) nowDone_.notify_all();
+  }
+}
+
+std::vector<FinishedPicture> PictureBatch::TakeFinished() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(finished_, {});
+}
+
+bool PictureBatch::AllFinished() {
+  std::lock_guard lock(mutex_);
+  return finishedAll_ == keys_.size();
+}
+
+void PictureBatch::WaitForNow() {
+  std::unique_lock lock(mutex_);
+  nowDone_.wait(lock, [this] { return finishedNow_ == nowCount_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+struct FinishedPicture {
+  PictureKey key;
+  Picture picture;
+  bool neededNow;  // by the scene's first frame
+};
+
+// A scene's pictures made on worker threads while the game goes on: those its first frame needs on
+// two threads, then the rest on one behind the game's frames. The game takes in what is finished
+// each frame, so no frame waits for the whole batch.
+class PictureBatch {
+ public:
+  // Pictures are made in `format`, the one their textures will have.
+  PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format);
+  PictureBatch(const PictureBatch&) = delete;
+  // Stops what has not started and waits for the pictures under way (each is one picture's work).
+  ~PictureBatch();
+
+  // The pictures finished since the last call.
+  std::vector<FinishedPicture> TakeFinished();
+  // Whether every picture of the batch is finished (taken or not).
+  bool AllFinished();
+  // Until every picture needed now is finished.
+  void WaitForNow();
+
+ private:
+  std::optional<size_t> Next(bool nowOnly);
+  void Work(bool nowOnly);
+
+  std::vector<PictureKey> keys_;  // those needed now first, each part the largest first
+  size_t nowCount_;
+  Uint32 format_;
+  std::mutex mutex_;
+  size_t next_ = 0;
+  bool cancel_ = false;
+  std::condition_variable nowDone_;
+  std::vector<FinishedPicture> finished_;
+  size_t finishedNow_ = 0;
+  size_t finishedAll_ = 0;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine
