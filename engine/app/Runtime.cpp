@@ -98,9 +98,9 @@ bool Runtime::Draw(bool always) {
   if (!renderer_ || (loadedThisFrame_ && !always)) return false;
   PrepareScene();
   // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
-  waitingForPictures_ = renderer_->PicturesPending() && !waitForPictures_ && !always;
+  waitingForPictures_ = renderer_->PicturesPending(scene_) && !waitForPictures_ && !always;
   if (waitingForPictures_) return false;
-  renderer_->FinishPictures();
+  renderer_->FinishPictures(scene_);
   renderer_->DrawFrame(scene_);
   DrawContext context = renderer_->Context();
   overlays_.Draw(context);

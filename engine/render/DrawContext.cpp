@@ -88,6 +88,15 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_RenderCopyExF(sdl_, texture, &left, &dstLeft, angle, &centerLeft, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool DrawContext::MayRenderText() {
+  if (!preparing_ || !textsUntil_ || !renderedText_ || std::chrono::steady_clock::now() < *textsUntil_) {
+    renderedText_ = true;
+    return true;
+  }
+  textsLeft_ = true;
+  return false;
+}
+
 bool DrawContext::OnScreen(const PixelRect& r) const {
   const PixelRect& v = view_.viewport;
   return r.x < v.x + v.w && r.x + r.w > v.x && r.y < v.y + v.h && r.y + r.h > v.y;
@@ -96,6 +105,7 @@ bool DrawContext::OnScreen(const PixelRect& r) const {
 // What is on screen in the scene's first frame is needed at once; what is transparent, hidden or
 // waiting outside the view (a panel that slides in) can be rasterised behind the game's frames.
 void DrawContext::Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color) {
+  if (textsOnly_) return;
   bool now = need_ == TextureCache::Need::Now && OnScreen(reach) && color.a > 0;
   textures_.Request(sprite, pixelSize, now ? TextureCache::Need::Now : TextureCache::Need::Later);
 }

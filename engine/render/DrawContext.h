@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <optional>
 #include <SDL.h>
 
 #include <memory>
@@ -41,6 +43,18 @@ class DrawContext {
     need_ = need;
   }
 
+  // While preparing, texts not yet rendered are rendered only until `until` (at least one each pass),
+  // so a scene's texts can be spread over several frames.
+  void LimitTextsTo(std::chrono::steady_clock::time_point until) { textsUntil_ = until; }
+  // Preparing that renders texts only, requesting no pictures.
+  void PrepareTextsOnly(std::chrono::steady_clock::time_point until) {
+    preparing_ = textsOnly_ = true;
+    textsUntil_ = until;
+  }
+  // Whether a text not yet rendered may be rendered now; when not, it is left for a later pass.
+  bool MayRenderText();
+  bool TextsLeft() const { return textsLeft_; }
+
   const CameraView& View() const { return view_; }
   SDL_Renderer* Sdl() const { return sdl_; }
 
@@ -70,7 +84,11 @@ class DrawContext {
   TextureCache& textures_;
   CameraView view_;
   bool preparing_ = false;
+  bool textsOnly_ = false;
   TextureCache::Need need_ = TextureCache::Need::Now;
+  std::optional<std::chrono::steady_clock::time_point> textsUntil_;
+  bool renderedText_ = false;
+  bool textsLeft_ = false;
 };
 
 }  // namespace engine

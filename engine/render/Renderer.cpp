@@ -18,6 +18,11 @@
 
 namespace engine {
 
+namespace {
+// How long one frame spends rendering a new scene's texts; the rest wait for the next frame.
+constexpr auto kTextBudget = std::chrono::milliseconds(2);
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
 
 int Renderer::OutputWidth() const {
@@ -87,15 +92,31 @@ void Renderer::PrepareScene(Scene& scene) {
       r->Draw(o.ActiveInHierarchy() && r->enabled ? now : later);
     return true;
   });
+  now.LimitTextsTo(std::chrono::steady_clock::now() + kTextBudget);
   DrawCanvases(scene, now);
+  textsLeft_ = now.TextsLeft();
   // The old scene's pictures go first, so they and the new ones are never held at once.
   textures_.ReleaseUnused();
   textures_.StartRequested();
 }
 
-bool Renderer::PicturesPending() { return textures_.CollectFinished(); }
+bool Renderer::PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point until) {
+  DrawContext texts(sdl_, textures_, MainView());
+  texts.PrepareTextsOnly(until);
+  DrawCanvases(scene, texts);
+  return texts.TextsLeft();
+}
 
-void Renderer::FinishPictures() { textures_.FinishNow(); }
+bool Renderer::PicturesPending(Scene& scene) {
+  bool pictures = textures_.CollectFinished();
+  if (textsLeft_) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::now() + kTextBudget);
+  return pictures || textsLeft_;
+}
+
+void Renderer::FinishPictures(Scene& scene) {
+  textures_.FinishNow();
+  if (textsLeft_) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::time_point::max());
+}
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   int w = OutputWidth(), h = OutputHeight();

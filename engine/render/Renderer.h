@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Vec2.h"
@@ -22,10 +23,11 @@ class Renderer {
   // Starts making what a freshly loaded scene will draw, at the sizes it draws them, and lets go of
   // the pictures it does not use. Draws nothing.
   void PrepareScene(Scene& scene);
-  // Takes in the pictures made so far; true while some the scene's first frame shows are not ready.
-  bool PicturesPending();
-  // Waits for the pictures the scene's first frame shows.
-  void FinishPictures();
+  // Takes in the pictures made so far and renders some more texts; true while some the scene's
+  // first frame shows are not ready.
+  bool PicturesPending(Scene& scene);
+  // Waits for the pictures and texts the scene's first frame shows.
+  void FinishPictures(Scene& scene);
 
   int OutputWidth() const;
   int OutputHeight() const;
@@ -42,9 +44,12 @@ class Renderer {
 
  private:
   void DrawWorld(Scene& scene, DrawContext& context);
+  // Renders the canvases' texts not yet rendered, until `until`; whether some are left.
+  bool PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point until);
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
+  bool textsLeft_ = false;
 };
 
 Renderer* CurrentRenderer();

@@ -37,6 +37,7 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color colo
 
 const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixelOutline, int wrapWidth) const {
   if (cache_ && cache_->Matches(*this, pixelSize, pixelOutline, wrapWidth)) return cache_->picture.get();
+  if (!context.MayRenderText()) return nullptr;
   // A fresh cache rather than a changed one: a copy made by instantiation may share the old one.
   cache_ = std::make_shared<Cache>(Cache{text, pixelSize, pixelOutline, wrapWidth, bold, OpaqueColor(), outlineColor, alignment, nullptr});
   Cache& c = *cache_;
