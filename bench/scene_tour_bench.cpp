@@ -1,9 +1,9 @@
 // A tour of every scene of the game, headless with drawing, the way a player meets them: each scene
 // requested from the one before, so its load frame is part of the tour, at a window's 60 frames a
-// second. Prints the milliseconds per
-// frame of each scene, the longest frame against the median, peak memory, allocations per drawn
-// frame, the teardown of many roots, and (when there is a display) the CPU of an idle window with
-// vsync on and off.
+// second. Prints the milliseconds per frame of each scene, the longest frame against the median,
+// peak memory, allocations per drawn frame, the teardown of many roots, and (when there is a
+// display) the time a window takes to its first frame and the CPU of an idle window, with vsync on
+// and off.
 #include <SDL.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -57,6 +57,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesPerScene = 120;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+constexpr auto kPicturesPoll = std::chrono::milliseconds(1);
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -91,7 +92,9 @@ void Tour() {
       auto start = Clock::now();
       h.Frames(1);
       frames.push_back(Milliseconds(Clock::now() - start));
-      std::this_thread::sleep_until(start + kFramePeriod);
+      // While a scene's pictures are made the window only looks in now and then; otherwise it paces.
+      if (h.Game().WaitingForPictures()) std::this_thread::sleep_for(kPicturesPoll);
+      else std::this_thread::sleep_until(start + kFramePeriod);
       // The load frame and the scene's first frames set it up; the rest are what a player sits through.
       if (i >= 10) {
         ++drawnFrames;
@@ -147,27 +150,48 @@ long PeakRssOf(pid_t pid) {
   return 0;
 }
 
-// The game in a window on its main menu, left alone: CPU over three seconds, as a share of one core.
+// Waits for the line the game writes when its first frame is on screen; milliseconds since `start`,
+// or -1 if it never came.
+double FirstFrameMilliseconds(int log, Clock::time_point start) {
+  std::string text;
+  char chunk[512];
+  while (Clock::now() - start < std::chrono::seconds(10) && text.find("First frame on screen") == std::string::npos) {
+    ssize_t n = read(log, chunk, sizeof chunk);
+    if (n <= 0) return -1;
+    text.append(chunk, static_cast<size_t>(n));
+  }
+  return text.find("First frame on screen") == std::string::npos ? -1 : Milliseconds(Clock::now() - start);
+}
+
+// The game started in a window: the time to its first frame on screen, then, on its main menu left
+// alone, its CPU over three seconds as a share of one core.
 void IdleWindow(const char* vsync) {
   std::string dataDir = "/tmp/busyoffice-tour-" + std::to_string(getpid());
+  int log[2];
+  if (pipe(log) != 0) return;
+  auto start = Clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    dup2(log[1], STDERR_FILENO);
     setenv("SDL_RENDER_VSYNC", vsync, 1);
     execl(BUSY_EXECUTABLE, BUSY_EXECUTABLE, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  close(log[1]);
+  double firstFrame = FirstFrameMilliseconds(log[0], start);
+  std::this_thread::sleep_until(start + std::chrono::seconds(3));
   long before = CpuTicks(pid);
-  auto start = Clock::now();
+  auto idleStart = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(3));
   double cpu = double(CpuTicks(pid) - before) / sysconf(_SC_CLK_TCK) /
-               std::chrono::duration<double>(Clock::now() - start).count();
+               std::chrono::duration<double>(Clock::now() - idleStart).count();
   long peak = PeakRssOf(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
+  close(log[0]);
   std::filesystem::remove_all(dataDir);
-  std::printf("idle window, SDL_RENDER_VSYNC=%s: %.0f%% of a core, peak memory %.1f MB\n", vsync, cpu * 100,
-              peak / 1024.0);
+  std::printf("window, SDL_RENDER_VSYNC=%s: first frame on screen %.0f ms after start (goal <= 120), idle %.0f%% of a core, peak memory %.1f MB (goal <= 120)\n",
+              vsync, firstFrame, cpu * 100, peak / 1024.0);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ class Runtime {
   // on screen, and keeps its values in memory only. A headless run then ends with status 2.
   void StopSaving(const std::string& reason);
 
+  // Whether the last Draw found the new scene's first pictures still being made (the game holds).
+  bool WaitingForPictures() const { return waitingForPictures_; }
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
   OverlayHost& GetOverlays() { return overlays_; }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/GameHooks.h"
@@ -21,6 +22,8 @@
 namespace engine {
 
 namespace {
+constexpr auto kPicturesPoll = std::chrono::milliseconds(1);
+
 WindowSize UsableArea(SDL_Window* window) {
   SDL_Rect area{};
   int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
@@ -122,9 +125,11 @@ class WindowSession {
       float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       game_.Frame(step);
-      // A frame not drawn (a scene just loaded, its pictures still being made) keeps the pace too.
       if (game_.Draw()) Present();
-      pacer_.AfterFrame();
+      // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
+      // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
+      if (game_.WaitingForPictures()) std::this_thread::sleep_for(kPicturesPoll);
+      else pacer_.AfterFrame();
     }
     return presents_;
   }
@@ -137,7 +142,7 @@ class WindowSession {
 
   void Present() {
     SDL_RenderPresent(renderer_);
-    ++presents_;
+    if (presents_++ == 0) Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after the display opened");
   }
 
   // A held game draws nothing and sleeps until something happens to the window.
