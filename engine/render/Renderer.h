@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/render/CameraView.h"
@@ -10,7 +12,9 @@
 namespace engine {
 
 class DrawContext;
+class GameObject;
 class Scene;
+class WorldDrawable;
 
 // Draws a scene through its main camera onto an SDL renderer (a window or an offscreen surface):
 // the letterbox bars, the world by sorting order, then the canvases.
@@ -37,10 +41,19 @@ class Renderer {
   DrawContext Context();
 
  private:
+  struct WorldItem {
+    int order;
+    size_t index;  // hierarchy order, for drawables of the same sorting order
+    const WorldDrawable* drawable;
+  };
+
   void DrawWorld(Scene& scene, DrawContext& context);
+  void CollectWorldItems(const GameObject& object);
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
+  // Filled afresh every frame; kept only so that its memory is reused.
+  std::vector<WorldItem> worldItems_;
 };
 
 Renderer* CurrentRenderer();
