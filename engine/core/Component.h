@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
 class GameObject;
+class WorldDrawable;
 
 // Anything attached to a game object. Copyable so that an object can be instantiated.
 class Component {
@@ -15,6 +17,9 @@ class Component {
   bool IsDestroyed() const { return destroyed_; }
   virtual std::string_view TypeName() const = 0;
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // This component as something the camera draws in the world, else null. The renderer asks every
+  // component of the scene each frame; a virtual call costs far less than a cross-cast.
+  virtual const WorldDrawable* AsWorldDrawable() const = 0;
 
  protected:
   Component() = default;
@@ -30,14 +35,22 @@ class Component {
   bool destroyed_ = false;
 };
 
-// Supplies the copy and the type name of a concrete component: `class Sprite : public ComponentOf<Sprite>`,
-// with `static constexpr std::string_view kTypeName = "Sprite";`.
+// Supplies the copy, the type name and the drawable test of a concrete component:
+// `class Sprite : public ComponentOf<Sprite>`, with `static constexpr std::string_view kTypeName = "Sprite";`.
 template <class Self, class Base = Component>
 class ComponentOf : public Base {
  public:
   std::string_view TypeName() const override { return Self::kTypeName; }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
+  // Worked out from the class, so a new drawable cannot be left out of the world. WorldDrawable
+  // only has to be complete for the classes that derive from it.
+  const WorldDrawable* AsWorldDrawable() const override {
+    if constexpr (std::is_base_of_v<WorldDrawable, Self>)
+      return static_cast<const Self*>(this);
+    else
+      return nullptr;
   }
 };
 

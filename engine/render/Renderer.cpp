@@ -62,22 +62,21 @@ void Renderer::DrawFrame(Scene& scene) {
 }
 
 void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
-  struct Item {
-    int order;
-    size_t index;
-    const WorldDrawable* drawable;
-  };
-  std::vector<Item> items;
-  scene.Walk([&](GameObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroyed()) return false;
-    for (const auto& c : o.Components())
-      if (auto* d = dynamic_cast<const WorldDrawable*>(c.get()); d && !c->IsDestroyed() && d->IsVisible())
-        items.push_back({d->SortingOrder(), items.size(), d});
-    return true;
+  worldItems_.clear();
+  for (const auto& root : scene.Roots()) CollectWorldItems(*root);
+  std::sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.order != b.order ? a.order < b.order : a.index < b.index;
   });
-  std::sort(items.begin(), items.end(),
-            [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
-  for (const Item& item : items) item.drawable->Draw(context);
+  for (const WorldItem& item : worldItems_) item.drawable->Draw(context);
+}
+
+// The visible drawables of an active object and of its active descendants, in hierarchy order.
+void Renderer::CollectWorldItems(const GameObject& object) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  for (const auto& c : object.Components())
+    if (const WorldDrawable* d = c->AsWorldDrawable(); d && !c->IsDestroyed() && d->IsVisible())
+      worldItems_.push_back({d->SortingOrder(), worldItems_.size(), d});
+  for (const auto& child : object.Children()) CollectWorldItems(*child);
 }
 
 void Renderer::PrepareScene(Scene& scene) {

@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/render/CameraView.h"
@@ -11,7 +13,9 @@
 namespace engine {
 
 class DrawContext;
+class GameObject;
 class Scene;
+class WorldDrawable;
 
 // Draws a scene through its main camera onto an SDL renderer (a window or an offscreen surface):
 // the letterbox bars, the world by sorting order, then the canvases.
@@ -43,13 +47,22 @@ class Renderer {
   DrawContext Context();
 
  private:
+  struct WorldItem {
+    int order;
+    size_t index;  // hierarchy order, for drawables of the same sorting order
+    const WorldDrawable* drawable;
+  };
+
   void DrawWorld(Scene& scene, DrawContext& context);
+  void CollectWorldItems(const GameObject& object);
   // Renders the canvases' texts not yet rendered, until `until`; whether some are left.
   bool PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point until);
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
   bool textsLeft_ = false;
+  // Filled afresh every frame; kept only so that its memory is reused.
+  std::vector<WorldItem> worldItems_;
 };
 
 Renderer* CurrentRenderer();
