@@ -10,8 +10,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/common/SmallestPng.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +53,13 @@ bool WriteSize(const Options& options, int size) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path file = folder / (options.name + ".png");
-  bool written = IMG_SavePNG(picture, file.c_str()) == 0;
-  if (!written) std::cerr << file.string() << ": cannot write: " << IMG_GetError() << "\n";
+  bool written = true;
+  try {
+    png_output::SaveSmallestPng(*picture, file);
+  } catch (const std::runtime_error& error) {
+    std::cerr << error.what() << "\n";
+    written = false;
+  }
   SDL_FreeSurface(picture);
   return written;
 }

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "tools/common/ManifestReading.h"
+#include "tools/common/SmallestPng.h"
 
 namespace {
 
@@ -342,9 +343,7 @@ struct Canvas {
       }
     }
     fs::create_directories(path.parent_path());
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-      throw ManifestError("cannot write " + path.string() + ": " + SDL_GetError());
-    }
+    png_output::SaveSmallestPng(*surface, path);
   }
 };
 
@@ -567,8 +566,8 @@ int main(int argc, char** argv) {
     std::cerr << "textsprites: " << error.what() << '\n';
     return kFailed;
   }
-  if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    std::cerr << "textsprites: cannot start SDL_ttf or SDL_image: " << SDL_GetError() << '\n';
+  if (TTF_Init() != 0) {
+    std::cerr << "textsprites: cannot start SDL_ttf: " << TTF_GetError() << '\n';
     return kFailed;
   }
   int status = 0;
@@ -578,7 +577,6 @@ int main(int argc, char** argv) {
     std::cerr << "textsprites: " << options.manifest.string() << ": " << error.what() << '\n';
     status = kFailed;
   }
-  IMG_Quit();
   TTF_Quit();
   return status;
 }
