@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -16,7 +17,12 @@ namespace {
 // Only the head of a picture file is read to measure it: enough for any opening tag we accept.
 std::optional<PictureSize> MeasurePicture(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::string head(file.extension() == ".svg" ? 256 * 1024 : 24, '\0');
+  // No more than the file holds: a quarter of a megabyte cleared for every small picture of a scene
+  // was much of the time the scene took to load.
+  std::error_code error;
+  uintmax_t fileSize = std::filesystem::file_size(file, error);
+  size_t longest = file.extension() == ".svg" ? 256 * 1024 : 24;
+  std::string head(error ? longest : std::min<size_t>(longest, fileSize), '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
   return file.extension() == ".svg" ? SvgSize(head) : PngSize(head);

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -162,26 +163,43 @@ class SceneReader {
     range.Check(v, ctx_, where);
   }
 
+  // A bare name is the first object of that name in hierarchy order, looked up in one index of the
+  // scene (a walk of the whole scene for each of its references made a large scene slow to load);
+  // "A/B" walks down from a root.
   void ResolveReferences(const std::vector<std::unique_ptr<GameObject>>& roots) {
-    ObjectResolver find = [&roots](std::string_view reference) { return FindByReference(roots, reference); };
+    std::unordered_map<std::string_view, GameObject*> firstByName;
+    IndexFirstByName(roots, firstByName);
+    ObjectResolver find = [&](std::string_view reference) -> GameObject* {
+      if (auto it = firstByName.find(reference); it != firstByName.end()) return it->second;
+      return FindByPath(roots, reference);
+    };
     for (auto& resolve : ctx_.pendingReferences) resolve(find);
   }
 
-  // "A/B" walks down from a root; a bare name is the first object of that name in hierarchy order.
-  static GameObject* FindByReference(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view ref) {
-    if (GameObject* byName = FindByName(roots, ref)) return byName;
+  static void IndexFirstByName(const std::vector<std::unique_ptr<GameObject>>& list,
+                               std::unordered_map<std::string_view, GameObject*>& index) {
+    for (const auto& o : list) {
+      index.emplace(o->name, o.get());
+      IndexFirstByName(o->Children(), index);
+    }
+  }
+
+  static GameObject* FindByPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view ref) {
     size_t slash = ref.find('/');
     if (slash == std::string_view::npos) return nullptr;
-    for (const auto& root : roots)
-      if (root->name == ref.substr(0, slash))
-        if (GameObject* found = FindByReference(root->Children(), ref.substr(slash + 1))) return found;
+    for (const auto& root : roots) {
+      if (root->name != ref.substr(0, slash)) continue;
+      std::string_view rest = ref.substr(slash + 1);
+      if (GameObject* found = FirstByName(root->Children(), rest)) return found;
+      if (GameObject* found = FindByPath(root->Children(), rest)) return found;
+    }
     return nullptr;
   }
 
-  static GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
+  static GameObject* FirstByName(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
     for (const auto& o : list) {
       if (o->name == name) return o.get();
-      if (GameObject* found = FindByName(o->Children(), name)) return found;
+      if (GameObject* found = FirstByName(o->Children(), name)) return found;
     }
     return nullptr;
   }
