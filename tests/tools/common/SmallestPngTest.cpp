@@ -70,7 +70,7 @@ const Picture kPictures[] = {
      }},
     {"NoiseFromAnotherFormat", 33, 17, SDL_PIXELFORMAT_ARGB8888,
      [](int x, int y) {
-       const std::uint32_t h = std::uint32_t(x * 73856093) ^ std::uint32_t(y * 19349663);
+       const std::uint32_t h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
        return SDL_Color{Uint8(h), Uint8(h >> 8), Uint8(h >> 16), Uint8(h >> 24)};
      }},
 };
