@@ -18,10 +18,12 @@ add_custom_command(
   COMMENT "Drawing the icon sizes")
 add_custom_target(icon_sizes ALL DEPENDS "${icon_stamp}")
 
-# The committed data and what the build generated, merged; the tests' own pieces stay behind.
+# The committed data and what the build generated, merged; the tests' own pieces stay behind, and so
+# does the icon's drawing: the game never shows it, the desktop takes it from share/icons below.
 install(DIRECTORY "${BUSY_ASSET_DIR}/scenes" "${BUSY_ASSET_DIR}/prefabs" "${BUSY_ASSET_DIR}/sprites"
         DESTINATION "${BUSY_DATA_DESTINATION}"
-        PATTERN "Fixture" EXCLUDE)
+        PATTERN "Fixture" EXCLUDE
+        PATTERN "Icon" EXCLUDE)
 install(DIRECTORY "${BUSY_GENERATED_ASSET_DIR}/sprites" "${BUSY_GENERATED_ASSET_DIR}/sounds"
         DESTINATION "${BUSY_DATA_DESTINATION}"
         PATTERN "Fixture" EXCLUDE)
