@@ -6,7 +6,7 @@ class DrawContext;
 
 // Something the camera draws in the world, ordered by sorting order, then by hierarchy order.
 // A mixin beside the component base rather than a component itself, so that a behaviour (a
-// particle system) can be drawn too; the renderer finds it by cross-casting each component.
+// particle system) can be drawn too; the renderer finds it through Component::AsWorldDrawable.
 class WorldDrawable {
  public:
   virtual int SortingOrder() const = 0;
