@@ -41,6 +41,7 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
   config.network = setup_.network;
   config.seed = setup_.seed;
   config.waitForPictures = setup_.waitForPictures;
+  config.redrawChangesOnly = setup_.redrawChangesOnly;
   config.scenesFolder = setup_.scenesFolder.empty() ? GameAssetPaths().ScenesFolder() : setup_.scenesFolder;
   runtime_ = std::make_unique<Runtime>(std::move(config));
 }

@@ -27,6 +27,7 @@ class Harness {
     int height = 900;
     std::filesystem::path scenesFolder;  // empty: the game's scenes
     bool waitForPictures = true;         // false: as a window does (see Runtime::Config)
+    bool redrawChangesOnly = false;      // true: as a window on SDL's software renderer does
   };
 
   explicit Harness(Setup setup);

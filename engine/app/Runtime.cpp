@@ -14,6 +14,7 @@ Runtime::Runtime(Config config)
       scenes_(scene_, config.scenesFolder),
       services_(MakeServices()),
       waitForPictures_(config.waitForPictures) {
+  if (renderer_ && config.redrawChangesOnly) renderer_->RedrawChangesOnly();
   platform_->SetNetworkOverride(config.network);
   scene_.AddListener(tweens_);
   scene_.AddListener(physics_);
@@ -101,10 +102,8 @@ bool Runtime::Draw(bool always) {
   waitingForPictures_ = renderer_->PicturesPending(scene_) && !waitForPictures_ && !always;
   if (waitingForPictures_) return false;
   renderer_->FinishPictures(scene_);
-  renderer_->DrawFrame(scene_);
-  DrawContext context = renderer_->Context();
-  overlays_.Draw(context);
-  return true;
+  bool drawn = renderer_->DrawFrame(scene_, [this](DrawContext& context) { overlays_.Draw(context); });
+  return drawn || always;
 }
 
 }  // namespace engine

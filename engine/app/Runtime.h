@@ -47,6 +47,9 @@ class Runtime {
     // its first frame are in, so no frame stalls on them (a window). A fixed-step run waits for
     // them inside its frame instead, so what it reports never depends on how fast the machine is.
     bool waitForPictures = true;
+    // Each frame draws again only where it differs from the last, and a frame with no change is not
+    // drawn: for a window whose pixels stay put between frames.
+    bool redrawChangesOnly = false;
   };
 
   explicit Runtime(Config config);
@@ -57,14 +60,20 @@ class Runtime {
   void Frame(float realStep);
   // Draws the current frame (scene, canvases, overlays). A scene loaded at the end of this frame has
   // not set itself up yet (its behaviours start next frame), so that frame is not drawn and the
-  // screen keeps the last one; false then, and also while a new scene's first pictures are being
-  // made behind the frames (the game holds meanwhile). Screenshots pass `always`.
+  // screen keeps the last one; false then, while a new scene's first pictures are being made behind
+  // the frames (the game holds meanwhile), and when only changes are drawn and there were none.
+  // Screenshots pass `always`.
   bool Draw(bool always = false);
 
   // This game must not write its save folder (another game holds it): it says so in the log and
   // on screen, and keeps its values in memory only. A headless run then ends with status 2.
   void StopSaving(const std::string& reason);
 
+  // The pixels shown may have been lost (the window uncovered, resized or restored): the next frame
+  // is drawn whole.
+  void RedrawAll() {
+    if (renderer_) renderer_->RedrawAll();
+  }
   // Whether the last Draw found the new scene's first pictures still being made (the game holds).
   bool WaitingForPictures() const { return waitingForPictures_; }
   // The game holds still (window minimised or out of focus) until released.

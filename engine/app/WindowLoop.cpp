@@ -225,6 +225,9 @@ class WindowSession {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_FOCUS_GAINED: Hold(false); break;
       case SDL_WINDOWEVENT_RESIZED: RememberSize(w.data1, w.data2); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: game_.RedrawAll(); break;
       default: break;
     }
   }
@@ -244,6 +247,7 @@ class WindowSession {
 
   void Hold(bool held) {
     held_ = held;
+    if (!held) game_.RedrawAll();
     game_.SetHeld(held);
     if (held) game_.GetAudio().PauseAll();
     else game_.GetAudio().ResumeAll();
@@ -298,6 +302,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
     config.scenesFolder = GameAssetPaths().ScenesFolder();
     config.waitForPictures = false;
+    config.redrawChangesOnly = KeepsItsPixels(renderer);
     Runtime game(std::move(config));
     if (!lock.Held()) game.StopSaving(lock.Problem());
     if (LoadStartScene(game.GetScenes(), options)) {

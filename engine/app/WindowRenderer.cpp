@@ -57,6 +57,11 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
   return false;
 }
 
+bool KeepsItsPixels(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (SDL_Renderer* renderer = CreateHardwareRenderer(window, asked && *asked)) return renderer;

@@ -12,6 +12,10 @@ namespace engine {
 // renderer named in SDL_RENDER_DRIVER is taken as asked. Null if none can be made.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
 
+// Whether what a renderer drew stays in the window between frames (SDL's software renderer draws
+// into the window's own pixels), so a frame need only draw again what changed.
+bool KeepsItsPixels(SDL_Renderer* renderer);
+
 // Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/FrameDamage.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,6 +20,18 @@ void SnapToTexture(int texW, int texH, float& w, float& h) {
     w = static_cast<float>(texW);
     h = static_cast<float>(texH);
   }
+}
+
+// Seeds keeping the kinds of draw apart in their fingerprints.
+constexpr uint64_t kCopies = 1, kFills = 2, kShapes = 3;
+
+PixelRect BoundsOf(const SDL_FRect* rects, int count) {
+  float x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, rects[i].x), y0 = std::min(y0, rects[i].y);
+    x1 = std::max(x1, rects[i].x + rects[i].w), y1 = std::max(y1, rects[i].y + rects[i].h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void ApplyColor(SDL_Texture* texture, Color c) {
@@ -40,6 +53,7 @@ std::unique_ptr<OwnedTexture> TakeSurfaceAsTexture(SDL_Renderer* sdl, SDL_Surfac
   int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
+  NumberTexture(texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return std::make_unique<OwnedTexture>(texture, w, h);
 }
@@ -74,7 +88,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   float offset = textureOffset.x - std::floor(textureOffset.x);
   if (!(offset > 0 && offset < 1)) {
     SDL_FRect dst{origin.x - center.x, origin.y - center.y, w, h};
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+    Copy(texture, nullptr, dst, angle, center, flip, color);
     return;
   }
   // A scrolled picture is drawn in two pieces: its right part on the left, then its left part.
@@ -84,8 +98,8 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_FRect dstRight{origin.x - center.x, origin.y - center.y, splitPx, h};
   SDL_FRect dstLeft{origin.x - center.x + splitPx, origin.y - center.y, w - splitPx, h};
   SDL_FPoint centerRight = center, centerLeft{center.x - splitPx, center.y};
-  SDL_RenderCopyExF(sdl_, texture, &right, &dstRight, angle, &centerRight, static_cast<SDL_RendererFlip>(flip));
-  SDL_RenderCopyExF(sdl_, texture, &left, &dstLeft, angle, &centerLeft, static_cast<SDL_RendererFlip>(flip));
+  Copy(texture, &right, dstRight, angle, centerRight, flip, color);
+  Copy(texture, &left, dstLeft, angle, centerLeft, flip, color);
 }
 
 bool DrawContext::MayRenderText() {
@@ -114,7 +128,7 @@ void DrawContext::DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect,
   if (!texture || color.a <= 0 || preparing_ || !FitsOnScreen(rect.w, rect.h)) return;
   ApplyColor(texture, color);
   SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-  SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angleDegrees, nullptr, SDL_FLIP_NONE);
+  Copy(texture, nullptr, dst, angleDegrees, {rect.w / 2, rect.h / 2}, SDL_FLIP_NONE, color);
 }
 
 void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color) {
@@ -131,10 +145,58 @@ void DrawContext::DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, 
 }
 
 void DrawContext::FillRectPixels(const PixelRect& rect, Color color) {
-  if (color.a <= 0 || preparing_) return;
-  SetSdlDrawColor(sdl_, color);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-  SDL_RenderFillRectF(sdl_, &r);
+  FillRectsPixels(&r, 1, color);
+}
+
+void DrawContext::FillRectsPixels(const SDL_FRect* rects, int count, Color color) {
+  if (color.a <= 0 || count <= 0 || preparing_) return;
+  if (damage_) {
+    PixelRect bounds = BoundsOf(rects, count);
+    SDL_Color c = ToSdlColor(color);
+    uint64_t f = Fingerprint(rects, sizeof(SDL_FRect) * static_cast<size_t>(count), Fingerprint(&c, sizeof c, kFills));
+    return damage_->Add(f, bounds);
+  }
+  SetSdlDrawColor(sdl_, color);
+  SDL_RenderFillRectsF(sdl_, rects, count);
+}
+
+void DrawContext::FillGeometryPixels(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                                     Color color) {
+  if (color.a <= 0 || count <= 0 || preparing_) return;
+  if (damage_) {
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+      x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+      y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+    }
+    uint64_t f = Fingerprint(vertices, sizeof(SDL_Vertex) * static_cast<size_t>(count),
+                             Fingerprint(indices, sizeof(int) * static_cast<size_t>(indexCount), kShapes));
+    return damage_->Add(f, {x0, y0, x1 - x0, y1 - y0});
+  }
+  SetSdlDrawColor(sdl_, color);
+  SDL_RenderGeometry(sdl_, nullptr, vertices, count, indices, indexCount);
+}
+
+void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,
+                       SDL_FPoint center, int flip, Color color) {
+  if (damage_) {
+    struct {
+      uint64_t texture;
+      SDL_Rect source;
+      SDL_FRect dst;
+      double angle;
+      SDL_FPoint center;
+      int flip;
+      SDL_Color color;
+    } draw{TextureNumber(texture), source ? *source : SDL_Rect{}, dst, angle, center, flip, ToSdlColor(color)};
+    // Turned about its centre point, the copy stays within the circle that point's farthest corner draws.
+    float reach = angle == 0 ? 0 : std::hypot(std::max(center.x, dst.w - center.x), std::max(center.y, dst.h - center.y));
+    PixelRect bounds = angle == 0 ? PixelRect{dst.x, dst.y, dst.w, dst.h}
+                                  : PixelRect{dst.x + center.x - reach, dst.y + center.y - reach, 2 * reach, 2 * reach};
+    return damage_->Add(Fingerprint(&draw, sizeof draw, kCopies), bounds);
+  }
+  SDL_RenderCopyExF(sdl_, texture, source, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color) {
@@ -144,20 +206,18 @@ void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Colo
   float rad = -angleDegrees / kRadToDeg;
   float cs = std::cos(rad), sn = std::sin(rad);
   float hx = size.x * ppu * 0.5f, hy = size.y * ppu * 0.5f;
-  SetSdlDrawColor(sdl_, color);
   SDL_Color col = ToSdlColor(color);
   SDL_Vertex v[4];
   const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
   for (int i = 0; i < 4; ++i)
     v[i] = {{c.x + corners[i][0] * cs - corners[i][1] * sn, c.y + corners[i][0] * sn + corners[i][1] * cs}, col, {0, 0}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, nullptr, v, 4, indices, 6);
+  FillGeometryPixels(v, 4, indices, 6, color);
 }
 
 void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
   count = std::min(count, kMaxPolygonPoints);
   if (color.a <= 0 || count < 3 || preparing_) return;
-  SetSdlDrawColor(sdl_, color);
   SDL_Color col = ToSdlColor(color);
   // Vertex 0 is the hub of the fan; the outline follows it.
   SDL_Vertex v[kMaxPolygonPoints + 1];
@@ -175,7 +235,7 @@ void DrawContext::FillPolygonWorld(const Vec2* points, int count, Color color) {
     indices[i * 3 + 1] = i + 1;
     indices[i * 3 + 2] = (i + 1) % count + 1;
   }
-  SDL_RenderGeometry(sdl_, nullptr, v, count + 1, indices, count * 3);
+  FillGeometryPixels(v, count + 1, indices, count * 3, color);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class FrameDamage;
+
 // A texture the caller owns (rendered text, a generated image); freed with the handle.
 struct OwnedTexture {
   SDL_Texture* texture = nullptr;
@@ -66,6 +68,11 @@ class DrawContext {
   void DrawTexturePixels(SDL_Texture* texture, const PixelRect& rect, float angleDegrees, Color color);
   void DrawSpritePixels(const Sprite& sprite, const PixelRect& rect, float angleDegrees, Color color);
   void FillRectPixels(const PixelRect& rect, Color color);
+  void FillRectsPixels(const SDL_FRect* rects, int count, Color color);
+  // Triangles in output pixels, all of one colour.
+  void FillGeometryPixels(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, Color color);
+  // Drawing that only notes down what it would draw, for the frame's damage, drawing nothing.
+  void RecordInto(FrameDamage* damage) { damage_ = damage; }
   // False for a drawing so large that it is left out (see DrawContext.cpp).
   bool FitsOnScreen(float w, float h) const;
   // Whether any of a rectangle of pixels is inside the camera's viewport.
@@ -79,12 +86,15 @@ class DrawContext {
 
  private:
   void Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color);
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle, SDL_FPoint center,
+            int flip, Color color);
 
   SDL_Renderer* sdl_;
   TextureCache& textures_;
   CameraView view_;
   bool preparing_ = false;
   bool textsOnly_ = false;
+  FrameDamage* damage_ = nullptr;
   TextureCache::Need need_ = TextureCache::Need::Now;
   std::optional<std::chrono::steady_clock::time_point> textsUntil_;
   bool renderedText_ = false;

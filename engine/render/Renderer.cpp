@@ -45,20 +45,44 @@ CameraView Renderer::MainView() const {
 
 DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
 
-void Renderer::DrawFrame(Scene& scene) {
+bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
   textures_.CollectFinished();
   CameraView view = MainView();
+  if (damage_) {
+    DrawContext record(sdl_, textures_, view);
+    record.RecordInto(&*damage_);
+    damage_->Begin();
+    DrawAll(scene, record, over);
+    std::optional<SDL_Rect> region = damage_->Finish(OutputWidth(), OutputHeight());
+    if (!region) return false;
+    SDL_RenderSetClipRect(sdl_, &*region);
+  }
   DrawContext context(sdl_, textures_, view);
+  DrawAll(scene, context, over);
+  if (damage_) SDL_RenderSetClipRect(sdl_, nullptr);
+  return true;
+}
+
+void Renderer::DrawAll(Scene& scene, DrawContext& context, const DrawOver& over) {
+  const CameraView& view = context.View();
   Camera* camera = Camera::Main();
   Color background = camera ? camera->background : Color{0, 0, 0, 1};
   // Black bars where the window's shape differs from the camera's; the camera's colour inside.
-  bool bars = view.viewport.w < OutputWidth() - 0.5f || view.viewport.h < OutputHeight() - 0.5f;
+  float w = static_cast<float>(OutputWidth()), h = static_cast<float>(OutputHeight());
+  bool bars = view.viewport.w < w - 0.5f || view.viewport.h < h - 0.5f;
   Color clear = bars ? Color{0, 0, 0, 1} : background;
-  SDL_SetRenderDrawColor(sdl_, SdlChannel(clear.r), SdlChannel(clear.g), SdlChannel(clear.b), 255);
-  SDL_RenderClear(sdl_);
+  // A fill, not a clear: a clear would wipe the whole output where only a region is drawn again.
+  context.FillRectPixels({0, 0, w, h}, {clear.r, clear.g, clear.b, 1});
   if (bars) context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
   DrawWorld(scene, context);
   DrawCanvases(scene, context);
+  if (over) over(context);
+}
+
+void Renderer::RedrawChangesOnly() { damage_.emplace(); }
+
+void Renderer::RedrawAll() {
+  if (damage_) damage_->RedrawAll();
 }
 
 void Renderer::DrawWorld(Scene& scene, DrawContext& context) {

@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -23,7 +26,15 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer* sdl);
 
-  void DrawFrame(Scene& scene);
+  // Something drawn over the frame (the overlays).
+  using DrawOver = std::function<void(DrawContext&)>;
+  // Draws the frame; false when only changes are drawn again and there were none.
+  bool DrawFrame(Scene& scene, const DrawOver& over = {});
+  // From now on a frame draws again only the region where it differs from the last one: for an
+  // output whose pixels stay as they were between frames.
+  void RedrawChangesOnly();
+  // The next frame is drawn whole (the pixels shown may have been lost).
+  void RedrawAll();
   // Starts making what a freshly loaded scene will draw, at the sizes it draws them, and lets go of
   // the pictures it does not use. Draws nothing.
   void PrepareScene(Scene& scene);
@@ -53,6 +64,7 @@ class Renderer {
     const WorldDrawable* drawable;
   };
 
+  void DrawAll(Scene& scene, DrawContext& context, const DrawOver& over);
   void DrawWorld(Scene& scene, DrawContext& context);
   void CollectWorldItems(const GameObject& object);
   // Renders the canvases' texts not yet rendered, until `until`; whether some are left.
@@ -60,6 +72,7 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   TextureCache textures_;
+  std::optional<FrameDamage> damage_;
   bool textsLeft_ = false;
   // Filled afresh every frame; kept only so that its memory is reused.
   std::vector<WorldItem> worldItems_;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/render/FrameDamage.h"
 
 namespace engine {
 
@@ -157,6 +158,7 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     SDL_FreeSurface(picture.surface);
   }
   if (texture) {
+    NumberTexture(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }

@@ -29,16 +29,14 @@ void FillFan(engine::DrawContext& context, engine::Vec2 hub, const std::vector<e
     vertices.push_back({{outline[i].x, outline[i].y}, c, {0, 0}});
     indices.insert(indices.end(), {0, i + 1, (i + 1) % n + 1});
   }
-  engine::SetSdlDrawColor(context.Sdl(), color);
-  SDL_RenderGeometry(context.Sdl(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  context.FillGeometryPixels(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                             static_cast<int>(indices.size()), color);
 }
 
 // Round shapes as one-pixel rows: cheap on every renderer, and each pixel is filled once.
 void FillRows(engine::DrawContext& context, const std::vector<SDL_FRect>& rows, engine::Color color) {
   if (color.a <= 0 || rows.empty()) return;
-  engine::SetSdlDrawColor(context.Sdl(), color);
-  SDL_RenderFillRectsF(context.Sdl(), rows.data(), static_cast<int>(rows.size()));
+  context.FillRectsPixels(rows.data(), static_cast<int>(rows.size()), color);
 }
 
 // How far a circle of `radius` falls short of its bounding square, `dy` from its centre row.

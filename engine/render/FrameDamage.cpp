@@ -1,0 +1,77 @@
+#include "engine/render/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Linear filtering and anti-aliased edges reach a pixel past a draw's rectangle.
+constexpr int kMargin = 2;
+
+SDL_Rect Enclosing(const PixelRect& r) {
+  int x0 = static_cast<int>(std::floor(r.x)) - kMargin, y0 = static_cast<int>(std::floor(r.y)) - kMargin;
+  int x1 = static_cast<int>(std::ceil(r.x + r.w)) + kMargin, y1 = static_cast<int>(std::ceil(r.y + r.h)) + kMargin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Grow(std::optional<SDL_Rect>& region, const SDL_Rect& r) {
+  if (!region) {
+    region = r;
+    return;
+  }
+  SDL_Rect joined;
+  SDL_UnionRect(&*region, &r, &joined);
+  region = joined;
+}
+}  // namespace
+
+void FrameDamage::Begin() { current_.clear(); }
+
+void FrameDamage::Add(uint64_t fingerprint, const PixelRect& bounds) {
+  current_.push_back({fingerprint, Enclosing(bounds)});
+}
+
+std::optional<SDL_Rect> FrameDamage::Finish(int outputWidth, int outputHeight) {
+  std::optional<SDL_Rect> region;
+  if (everything_ || outputWidth != width_ || outputHeight != height_) {
+    region = SDL_Rect{0, 0, outputWidth, outputHeight};
+  } else {
+    // Draws are compared in order; from the first that differs in number on, every one counts.
+    size_t same = std::min(last_.size(), current_.size());
+    bool shifted = last_.size() != current_.size();
+    if (shifted) same = std::mismatch(last_.begin(), last_.begin() + same, current_.begin()).first - last_.begin();
+    for (size_t i = 0; i < same; ++i)
+      if (!(last_[i] == current_[i])) {
+        Grow(region, last_[i].bounds);
+        Grow(region, current_[i].bounds);
+      }
+    for (size_t i = same; shifted && i < last_.size(); ++i) Grow(region, last_[i].bounds);
+    for (size_t i = same; shifted && i < current_.size(); ++i) Grow(region, current_[i].bounds);
+  }
+  everything_ = false;
+  width_ = outputWidth;
+  height_ = outputHeight;
+  last_.swap(current_);
+  if (!region) return std::nullopt;
+  SDL_Rect output{0, 0, outputWidth, outputHeight}, clipped;
+  if (!SDL_IntersectRect(&*region, &output, &clipped)) return std::nullopt;
+  return clipped;
+}
+
+uint64_t Fingerprint(const void* data, size_t size, uint64_t seed) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) seed = (seed ^ bytes[i]) * 1099511628211ull;
+  return seed;
+}
+
+void NumberTexture(SDL_Texture* texture) {
+  static uint64_t next = 0;
+  if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(++next)));
+}
+
+uint64_t TextureNumber(SDL_Texture* texture) {
+  return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)));
+}
+
+}  // namespace engine
