@@ -194,7 +194,11 @@ void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     float reach = angle == 0 ? 0 : std::hypot(std::max(center.x, dst.w - center.x), std::max(center.y, dst.h - center.y));
     PixelRect bounds = angle == 0 ? PixelRect{dst.x, dst.y, dst.w, dst.h}
                                   : PixelRect{dst.x + center.x - reach, dst.y + center.y - reach, 2 * reach, 2 * reach};
-    return damage_->Add(Fingerprint(&draw, sizeof draw, kCopies), bounds);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float sourceW = static_cast<float>(source ? source->w : w), sourceH = static_cast<float>(source ? source->h : h);
+    bool stretched = angle != 0 || dst.w != sourceW || dst.h != sourceH;
+    return damage_->Add(Fingerprint(&draw, sizeof draw, kCopies), bounds, stretched);
   }
   SDL_RenderCopyExF(sdl_, texture, source, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
 }

@@ -28,8 +28,21 @@ void Grow(std::optional<SDL_Rect>& region, const SDL_Rect& r) {
 
 void FrameDamage::Begin() { current_.clear(); }
 
-void FrameDamage::Add(uint64_t fingerprint, const PixelRect& bounds) {
-  current_.push_back({fingerprint, Enclosing(bounds)});
+void FrameDamage::Add(uint64_t fingerprint, const PixelRect& bounds, bool whole) {
+  current_.push_back({fingerprint, Enclosing(bounds), whole});
+}
+
+// Grows the region until no draw that must stay whole is cut by it.
+void FrameDamage::TakeInWholeDraws(SDL_Rect& region) const {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Draw& d : current_) {
+      SDL_Rect both;
+      if (!d.whole || !SDL_IntersectRect(&region, &d.bounds, &both) || SDL_RectEquals(&both, &d.bounds)) continue;
+      SDL_UnionRect(&region, &d.bounds, &region);
+      grew = true;
+    }
+  }
 }
 
 std::optional<SDL_Rect> FrameDamage::Finish(int outputWidth, int outputHeight) {
@@ -49,6 +62,7 @@ std::optional<SDL_Rect> FrameDamage::Finish(int outputWidth, int outputHeight) {
     for (size_t i = same; shifted && i < last_.size(); ++i) Grow(region, last_[i].bounds);
     for (size_t i = same; shifted && i < current_.size(); ++i) Grow(region, current_[i].bounds);
   }
+  if (region) TakeInWholeDraws(*region);
   everything_ = false;
   width_ = outputWidth;
   height_ = outputHeight;

@@ -16,7 +16,9 @@ namespace engine {
 class FrameDamage {
  public:
   void Begin();
-  void Add(uint64_t fingerprint, const PixelRect& bounds);
+  // `whole`: the draw must not be cut by the region, as a stretched or turned copy would come out
+  // sampled differently (so it is drawn again whole wherever any of it is drawn again).
+  void Add(uint64_t fingerprint, const PixelRect& bounds, bool whole = false);
   // The region to draw again: none when this frame draws what the last one did; the whole output
   // after RedrawAll or when the output's size changed.
   std::optional<SDL_Rect> Finish(int outputWidth, int outputHeight);
@@ -27,10 +29,13 @@ class FrameDamage {
   struct Draw {
     uint64_t fingerprint;
     SDL_Rect bounds;
+    bool whole;
     bool operator==(const Draw& other) const {
       return fingerprint == other.fingerprint && SDL_RectEquals(&bounds, &other.bounds);
     }
   };
+
+  void TakeInWholeDraws(SDL_Rect& region) const;
 
   std::vector<Draw> last_;
   std::vector<Draw> current_;
