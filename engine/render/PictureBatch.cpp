@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-// Two cores for the first frame: the game is made for phones and small machines.
-constexpr int kNowThreads = 2;
+// Half the cores for the first frame, at least two and at most four: the game and the system keep
+// the rest, on a phone as on a small machine.
+int NowThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 2, 4); }
 
 // The largest first, so the threads finish together.
 void LargestFirst(std::vector<PictureKey>& keys) {
@@ -24,7 +25,8 @@ PictureBatch::PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> 
   keys_.insert(keys_.end(), later.begin(), later.end());
   if (keys_.empty()) return;
   workers_.emplace_back([this] { Work(false); });
-  for (int i = 1; i < kNowThreads && static_cast<size_t>(i) < nowCount_; ++i) workers_.emplace_back([this] { Work(true); });
+  for (int i = 1, n = NowThreads(); i < n && static_cast<size_t>(i) < nowCount_; ++i)
+    workers_.emplace_back([this] { Work(true); });
 }
 
 PictureBatch::~PictureBatch() {

@@ -16,7 +16,7 @@ struct FinishedPicture {
 };
 
 // A scene's pictures made on worker threads while the game goes on: those its first frame needs on
-// two threads, then the rest on one behind the game's frames. The game takes in what is finished
+// up to four threads, then the rest on one behind the game's frames. The game takes in what is finished
 // each frame, so no frame waits for the whole batch.
 class PictureBatch {
  public:
