@@ -16,8 +16,8 @@ struct FinishedPicture {
 };
 
 // A scene's pictures made on worker threads while the game goes on: those its first frame needs on
-// up to four threads, then the rest on one behind the game's frames. The game takes in what is finished
-// each frame, so no frame waits for the whole batch.
+// up to four threads, then the rest on one behind the game's frames. The game takes in what is
+// finished each frame, so no frame waits for the whole batch.
 class PictureBatch {
  public:
   // Pictures are made in `format`, the one their textures will have.

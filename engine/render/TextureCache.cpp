@@ -30,6 +30,7 @@ PictureKey KeyOf(const Sprite& sprite, Vec2 pixelSize) {
   return {&sprite, std::clamp(static_cast<int>(std::lround(pixelSize.x)), 1, kMaxSize),
           std::clamp(static_cast<int>(std::lround(pixelSize.y)), 1, kMaxSize)};
 }
+
 // The format SDL would convert a picture with alpha to when making it a texture.
 Uint32 TextureFormatOf(SDL_Renderer* sdl) {
   SDL_RendererInfo info{};
