@@ -7,6 +7,10 @@
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
 #include "game/RegisterGame.h"
+#include "game/shell/BtnsLevel.h"
+#include "game/shell/LobbyRoster.h"
+#include "game/shell/SceneRouting.h"
+#include "game/shell/SelectionS.h"
 
 namespace {
 
@@ -31,6 +35,11 @@ class WindowRedrawTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(WindowRedrawTest, EveryMomentShowsAsIfDrawnWhole) {
+  // Two customers from the lobby, so the desk opens as in a level instead of going back to the grid.
+  game::LobbyRoster::CustomerRandNo = {1, 2};
+  game::LobbyRoster::AllCustomers = {{1, {3}}, {2, {5}}};
+  game::SelectionS::MyBtnNumber = 1;
+  game::BtnsLevel::NumbersOfCustomers = 2;
   engine::Harness::Setup setup;
   setup.redrawChangesOnly = true;
   engine::Harness game(setup);
@@ -48,6 +57,10 @@ TEST_P(WindowRedrawTest, EveryMomentShowsAsIfDrawnWhole) {
     ASSERT_TRUE(partly == Pixels(game)) << "scene " << game.BuildIndex() << " after " << game.FrameCount() << " frames";
   }
   EXPECT_GE(compared, 4);
+  // The loading screen moves on once its bar is full; every other scene is still the one opened.
+  if (GetParam() != game::BuildIndex::kLoading) {
+    EXPECT_EQ(game.BuildIndex(), GetParam());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowRedrawTest, testing::Range(0, 7));
