@@ -46,7 +46,6 @@ CameraView Renderer::MainView() const {
 DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
-  textures_.CollectFinished();
   CameraView view = MainView();
   if (damage_) {
     DrawContext record(sdl_, textures_, view);

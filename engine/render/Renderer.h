@@ -28,7 +28,8 @@ class Renderer {
 
   // Something drawn over the frame (the overlays).
   using DrawOver = std::function<void(DrawContext&)>;
-  // Draws the frame; false when only changes are drawn again and there were none.
+  // Draws the frame with the textures made so far (PicturesPending takes in new ones, a slice of a
+  // frame at a time); false when only changes are drawn again and there were none.
   bool DrawFrame(Scene& scene, const DrawOver& over = {});
   // From now on a frame draws again only the region where it differs from the last one: for an
   // output whose pixels stay as they were between frames.
