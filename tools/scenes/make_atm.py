@@ -14,7 +14,7 @@ bottom right. Its texts are on canvases, whose units are world units times 90.
 """
 import pathlib
 
-from scene_parts import pause_panel, sound, sprite, write_scene
+from scene_parts import BESIDE_TOP_BANNER, outcome_parts, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "4-atm.json"
 
@@ -201,12 +201,9 @@ def scene():
     arrow = sprite("Arrow", "HighSchool/Arrow", (2.47, 0.3), 90, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
     objects = [camera, {"include": "prefabs/AdsManager"}, controller()]
     objects += hall() + [zoom_view(), controls(), arrow, hud()]
-    objects += [{"include": "prefabs/TargetCard", "name": "TargetShow", "active": False},
-                {"include": "prefabs/FinalPopup", "active": False},
-                {"include": "prefabs/PopupSounds"},
-                {"include": "prefabs/TaskCheer"}]
+    objects += outcome_parts("TargetShow")
     objects += sounds()
-    objects.append(pause_panel((245, 378)))  # right of the top banner
+    objects.append(pause_panel(BESIDE_TOP_BANNER))
     return {"objects": objects}
 
 

@@ -15,7 +15,7 @@ above it.
 """
 import pathlib
 
-from scene_parts import pause_panel, sound, sprite, write_scene
+from scene_parts import BESIDE_TOP_BANNER, outcome_parts, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "5-cafeteria.json"
 
@@ -132,15 +132,8 @@ def scene():
     arrow = sprite("Arrow", "HighSchool/Arrow", (0, 0), 108, renderer={"pivot": [0.5, 0], "tint": [1, 1, 1, 0]})
     objects = [camera, {"include": "prefabs/AdsManager"}, controller()]
     objects += room() + display() + cash_desk() + hud() + [arrow]
-    objects += [
-        {"include": "prefabs/TargetCard", "active": False},
-        {"include": "prefabs/FinalPopup", "active": False},
-        {"include": "prefabs/PopupSounds"},
-        {"include": "prefabs/TaskCheer"},
-        sound("Currency", "Coin"),
-        customer_template(),
-    ]
-    objects.append(pause_panel((245, 378)))  # right of the top banner
+    objects += outcome_parts() + [sound("Currency", "Coin"), customer_template()]
+    objects.append(pause_panel(BESIDE_TOP_BANNER))
     return {"objects": objects}
 
 

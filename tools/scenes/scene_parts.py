@@ -4,6 +4,20 @@ import json
 
 
 
+# Where the pause button sits in a station whose top corners hold its HUD: right of the top banner.
+BESIDE_TOP_BANNER = (245, 378)
+
+
+def outcome_parts(target_card=None):
+    """What every station shows around a level: its goal card (renamed where the station's code
+    calls it otherwise), the final popup with its sounds and the cheer for a finished task."""
+    card = {"include": "prefabs/TargetCard", **({"name": target_card} if target_card else {}), "active": False}
+    return [card,
+            {"include": "prefabs/FinalPopup", "active": False},
+            {"include": "prefabs/PopupSounds"},
+            {"include": "prefabs/TaskCheer"}]
+
+
 def pause_panel(button_at):
     """Every station's way out: the pause panel, with its button where this station's own HUD and
     panels leave room (reference units from the middle of the 1350 x 900 screen)."""
