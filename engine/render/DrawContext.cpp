@@ -103,7 +103,8 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
 }
 
 bool DrawContext::MayRenderText() {
-  if (!preparing_ || !textsUntil_ || !renderedText_ || std::chrono::steady_clock::now() < *textsUntil_) {
+  bool inTime = !preparing_ || !textsUntil_ || !renderedText_ || std::chrono::steady_clock::now() < *textsUntil_;
+  if (!leaveTexts_ && inTime) {
     renderedText_ = true;
     return true;
   }

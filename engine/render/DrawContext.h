@@ -45,10 +45,10 @@ class DrawContext {
     need_ = need;
   }
 
-  // While preparing, texts not yet rendered are rendered only until `until` (at least one each pass),
-  // so a scene's texts can be spread over several frames.
-  void LimitTextsTo(std::chrono::steady_clock::time_point until) { textsUntil_ = until; }
-  // Preparing that renders texts only, requesting no pictures.
+  // While preparing, texts not yet rendered are left for a later pass of their own.
+  void LeaveTexts() { leaveTexts_ = true; }
+  // Preparing that renders texts only, requesting no pictures, and only until `until` (at least one
+  // each pass), so a scene's texts can be spread over several frames.
   void PrepareTextsOnly(std::chrono::steady_clock::time_point until) {
     preparing_ = textsOnly_ = true;
     textsUntil_ = until;
@@ -94,6 +94,7 @@ class DrawContext {
   CameraView view_;
   bool preparing_ = false;
   bool textsOnly_ = false;
+  bool leaveTexts_ = false;
   FrameDamage* damage_ = nullptr;
   TextureCache::Need need_ = TextureCache::Need::Now;
   std::optional<std::chrono::steady_clock::time_point> textsUntil_;

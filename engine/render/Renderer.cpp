@@ -114,12 +114,12 @@ void Renderer::PrepareScene(Scene& scene) {
       r->Draw(o.ActiveInHierarchy() && r->enabled ? now : later);
     return true;
   });
-  now.LimitTextsTo(std::chrono::steady_clock::now() + kTextBudget);
+  // The texts wait for the workers to be started: the first frame waits on the slowest picture.
+  now.LeaveTexts();
   DrawCanvases(scene, now);
-  textsLeft_ = now.TextsLeft();
-  // The old scene's pictures go first, so they and the new ones are never held at once.
-  textures_.ReleaseUnused();
   textures_.StartRequested();
+  textures_.ReleaseUnused();
+  textsLeft_ = now.TextsLeft();
 }
 
 bool Renderer::PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point until) {
