@@ -128,7 +128,7 @@ class WindowSession {
       if (game_.Draw()) Present();
       // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
       // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
-      if (game_.WaitingForPictures()) std::this_thread::sleep_for(kPicturesPoll);
+      if (game_.WaitingForPictures()) WaitForPictures();
       else pacer_.AfterFrame();
     }
     return presents_;
@@ -143,6 +143,19 @@ class WindowSession {
   void Present() {
     SDL_RenderPresent(renderer_);
     if (presents_++ == 0) Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after the display opened");
+  }
+
+  // A window's first present sets up its pixels with the display, which takes longer than any
+  // later one; done while the first pictures are being made, in black, it holds up nothing.
+  void WaitForPictures() {
+    if (!warmedUp_) {
+      warmedUp_ = true;
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      SDL_RenderPresent(renderer_);
+      game_.RedrawAll();
+    }
+    std::this_thread::sleep_for(kPicturesPoll);
   }
 
   // A held game draws nothing and sleeps until something happens to the window.
@@ -270,6 +283,7 @@ class WindowSession {
   WindowSize openedAt_;
   bool held_ = false;
   bool quit_ = false;
+  bool warmedUp_ = false;
   long presents_ = 0;
 };
 }  // namespace
