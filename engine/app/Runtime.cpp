@@ -89,17 +89,19 @@ void Runtime::StepGame(float realStep) {
 
 // Just before the new scene's first drawn frame: by then its behaviours have started and run once,
 // so what they hide or move away at once is left for later instead of holding up that frame.
-void Runtime::PrepareScene() {
-  if (scenePrepared_ || !renderer_) return;
+bool Runtime::PrepareScene() {
+  if (scenePrepared_ || !renderer_) return false;
   scenePrepared_ = true;
   renderer_->PrepareScene(scene_);
+  return true;
 }
 
 bool Runtime::Draw(bool always) {
   if (!renderer_ || (loadedThisFrame_ && !always)) return false;
-  PrepareScene();
+  bool preparedNow = PrepareScene();
   // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
-  waitingForPictures_ = renderer_->PicturesPending(scene_) && !waitForPictures_ && !always;
+  // The frame that prepares the scene has had its share of time: it only sets the workers going.
+  waitingForPictures_ = !waitForPictures_ && !always && (preparedNow || renderer_->PicturesPending(scene_));
   if (waitingForPictures_) return false;
   renderer_->FinishPictures(scene_);
   bool drawn = renderer_->DrawFrame(scene_, [this](DrawContext& context) { overlays_.Draw(context); });

@@ -100,7 +100,7 @@ class Runtime {
   Services MakeServices();
   CameraView View() const;
   void StepGame(float realStep);
-  void PrepareScene();
+  bool PrepareScene();
 
   LogCapture log_;
   Clock clock_;

@@ -131,8 +131,9 @@ bool Renderer::PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point 
 
 bool Renderer::PicturesPending(Scene& scene) {
   bool pictures = textures_.CollectFinished();
-  if (textsLeft_) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::now() + kTextBudget);
-  return pictures || textsLeft_;
+  bool texts = textsLeft_;
+  if (texts) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::now() + kTextBudget);
+  return pictures || texts;
 }
 
 void Renderer::FinishPictures(Scene& scene) {

@@ -40,7 +40,7 @@ class Renderer {
   // the pictures it does not use. Draws nothing.
   void PrepareScene(Scene& scene);
   // Takes in the pictures made so far and renders some more texts; true while some the scene's
-  // first frame shows are not ready.
+  // first frame shows are not ready, and in the call that readied the last of them.
   bool PicturesPending(Scene& scene);
   // Waits for the pictures and texts the scene's first frame shows.
   void FinishPictures(Scene& scene);

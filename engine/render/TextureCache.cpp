@@ -53,6 +53,7 @@ TextureCache::TextureCache(SDL_Renderer* sdl) : sdl_(sdl), format_(TextureFormat
 
 TextureCache::~TextureCache() {
   BeginScene();
+  DestroyLeaving(std::chrono::steady_clock::time_point::max());
   for (auto& [key, entry] : textures_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
@@ -92,9 +93,19 @@ void TextureCache::ReleaseUnused() {
   std::erase_if(textures_, [&](const auto& item) {
     const Entry& entry = item.second;
     if (entry.usedInScene == scene_) return false;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture) leaving_.push_back(entry.texture);
     return true;
   });
+}
+
+// Destroying a large texture hands its memory back to the system, which takes a while: all of a
+// scene's at once made a long frame. At least one goes each time.
+void TextureCache::DestroyLeaving(std::chrono::steady_clock::time_point until) {
+  while (!leaving_.empty()) {
+    SDL_DestroyTexture(leaving_.back());
+    leaving_.pop_back();
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
 }
 
 void TextureCache::StartRequested() {
@@ -111,16 +122,22 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::duration budget) {
     if (allFinished) batch_.reset();
   }
   auto end = std::chrono::steady_clock::now() + budget;
+  DestroyLeaving(end);
+  bool madeNow = false;
   while (!arrived_.empty() && std::chrono::steady_clock::now() < end) {
     FinishedPicture f = std::move(arrived_.front());
     arrived_.pop_front();
     Add(f.key, std::move(f.picture));
-    if (f.neededNow) --nowWaiting_;
+    if (f.neededNow) {
+      --nowWaiting_;
+      madeNow = true;
+    }
   }
-  return nowWaiting_ > 0;
+  return nowWaiting_ > 0 || madeNow;
 }
 
 void TextureCache::FinishNow() {
+  DestroyLeaving(std::chrono::steady_clock::time_point::max());
   if (batch_) batch_->WaitForNow();
   CollectFinished(std::chrono::hours(1));
 }

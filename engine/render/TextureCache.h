@@ -31,21 +31,23 @@ class TextureCache {
   // A texture of the picture drawn `pixelSize` big, made on the spot if need be; null if unreadable.
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);
 
-  // A new scene takes over: textures it does not request before ReleaseUnused are destroyed.
+  // A new scene takes over: textures it does not request before ReleaseUnused are let go of.
   void BeginScene();
   void Request(const Sprite& sprite, Vec2 pixelSize, Need need);
+  // Textures let go of are destroyed a slice of a frame at a time, in CollectFinished.
   void ReleaseUnused();
   // Starts making the requested pictures on worker threads.
   void StartRequested();
-  // Makes textures of what the workers have finished, for at most a slice of a frame, without
-  // waiting; true while a picture needed now is not yet a texture.
+  // Destroys textures let go of and makes textures of what the workers have finished, for at most
+  // a slice of a frame, without waiting. True while a picture needed now is not yet a texture, and
+  // in the call that made the last of them: that frame has had its share of time.
   bool CollectFinished();
   // Waits until every picture needed now is in.
   void FinishNow();
 
   // How many pictures have been made into textures, and the textures held now.
   int Rasterisations() const { return rasterisations_; }
-  size_t Count() const { return textures_.size(); }
+  size_t Count() const { return textures_.size() + leaving_.size(); }
 
  private:
   struct Entry {
@@ -57,6 +59,7 @@ class TextureCache {
   Entry* Near(const PictureKey& key);
   void Add(const PictureKey& key, Picture picture);
   bool CollectFinished(std::chrono::steady_clock::duration budget);
+  void DestroyLeaving(std::chrono::steady_clock::time_point until);
 
   SDL_Renderer* sdl_;
   Uint32 format_;  // the pixel format the renderer makes textures with alpha in
@@ -65,6 +68,7 @@ class TextureCache {
   std::vector<PictureKey> later_;
   std::unique_ptr<PictureBatch> batch_;
   std::deque<FinishedPicture> arrived_;  // finished, not yet textures
+  std::vector<SDL_Texture*> leaving_;     // let go of, not yet destroyed
   size_t nowWaiting_ = 0;                // pictures the first frame needs that are not yet textures
   uint64_t scene_ = 0;
   int rasterisations_ = 0;
