@@ -103,7 +103,8 @@ bool Runtime::Draw(bool always) {
   // The frame that prepares the scene has had its share of time: it only sets the workers going.
   waitingForPictures_ = !waitForPictures_ && !always && (preparedNow || renderer_->PicturesPending(scene_));
   if (waitingForPictures_) return false;
-  renderer_->FinishPictures(scene_);
+  // A window has taken everything in by now, a slice of a frame at a time; a fixed-step run waits here.
+  if (waitForPictures_ || always) renderer_->FinishPictures(scene_);
   bool drawn = renderer_->DrawFrame(scene_, [this](DrawContext& context) { overlays_.Draw(context); });
   return drawn || always;
 }

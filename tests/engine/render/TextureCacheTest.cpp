@@ -75,14 +75,15 @@ TEST_F(TextureCacheTest, APngIsMadeOnceAtTheSizeItIsDrawn) {
   EXPECT_EQ(Textures().Rasterisations(), 1);
 }
 
-// A window keeps its frames coming while a new scene's pictures are made: the game holds (its clock
-// stands) and nothing is drawn until every picture its first frame shows is in.
-TEST(ScenePreparationTest, AWindowHoldsTheGameUntilTheFirstFramesPicturesAreIn) {
+Harness::Setup AsAWindow() {
   RegisterEngineComponents();
   Harness::Setup setup;
   setup.waitForPictures = false;
-  Harness game(setup);
-  game.LoadSceneFile(Fixture("showcase.json"));
+  return setup;
+}
+
+// Frames as a window runs them, looking in now and then, until the loaded scene's first frame is drawn.
+void RunUntilDrawn(Harness& game) {
   game.Frames(1);
   const uint64_t started = game.FrameCount();
   int heldFrames = 0;
@@ -92,6 +93,15 @@ TEST(ScenePreparationTest, AWindowHoldsTheGameUntilTheFirstFramesPicturesAreIn) 
     game.Frames(1);
     EXPECT_EQ(game.FrameCount(), started) << "the game stepped while it had nothing to show";
   }
+}
+
+// A window keeps its frames coming while a new scene's pictures are made: the game holds (its clock
+// stands) and nothing is drawn until every picture its first frame shows is in.
+TEST(ScenePreparationTest, AWindowHoldsTheGameUntilTheFirstFramesPicturesAreIn) {
+  Harness game(AsAWindow());
+  game.LoadSceneFile(Fixture("showcase.json"));
+  const uint64_t started = game.FrameCount() + 1;
+  RunUntilDrawn(game);
   const int made = Textures(game).Rasterisations();
   game.Frames(1);
   EXPECT_EQ(game.FrameCount(), started + 1);
@@ -106,6 +116,17 @@ TEST_F(TextureCacheTest, ASceneChangeLetsGoOfThePicturesTheNewSceneDoesNotUse) {
 
   EXPECT_EQ(Textures().Count(), 2u) << "the star and the panel; the wheel is gone";
   EXPECT_EQ(Textures().Rasterisations(), 3) << "the star is kept, only the panel is new";
+}
+
+// A window destroys the old scene's textures a few at a time; none may be left behind.
+TEST(ScenePreparationTest, AWindowLetsGoOfTheOldScenesPicturesWithinTheNewScenesFirstFrames) {
+  Harness game(AsAWindow());
+  game.LoadSceneFile(Fixture("pictures-second.json"));
+  RunUntilDrawn(game);
+  game.LoadSceneFile(Fixture("pictures-third.json"));
+  RunUntilDrawn(game);
+  game.Frames(2);
+  EXPECT_EQ(Textures(game).Count(), 2u) << "the star and the panel; the wheel is gone";
 }
 
 }  // namespace
