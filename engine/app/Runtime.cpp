@@ -83,7 +83,7 @@ void Runtime::StepGame(float realStep) {
   delayedCalls_.RunDue(clock_);
   scene_.FlushDestroyed();
   bool pending = scenes_.HasPendingLoad();
-  if (!scenes_.ApplyPendingLoad()) hadError_ = true;
+  if (!scenes_.ApplyPendingLoad(waitForPictures_)) hadError_ = true;
   loadedThisFrame_ = pending && !scenes_.HasPendingLoad();
 }
 
