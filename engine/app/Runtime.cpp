@@ -96,7 +96,10 @@ void Runtime::PrepareScene() {
 }
 
 bool Runtime::Draw(bool always) {
-  if (!renderer_ || (loadedThisFrame_ && !always)) return false;
+  // A scene that asks for the next one before it was ever drawn (in a window, its read may outlast
+  // that frame) is never drawn, as when the load came at once.
+  bool replacedUnseen = !scenePrepared_ && scenes_.HasPendingLoad();
+  if (!renderer_ || ((loadedThisFrame_ || replacedUnseen) && !always)) return false;
   PrepareScene();
   // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
   waitingForPictures_ = renderer_->PicturesPending(scene_) && !waitForPictures_ && !always;

@@ -62,9 +62,9 @@ class Runtime {
   void Frame(float realStep);
   // Draws the current frame (scene, canvases, overlays). A scene loaded at the end of this frame has
   // not set itself up yet (its behaviours start next frame), so that frame is not drawn and the
-  // screen keeps the last one; false then, while a new scene's first pictures are being made behind
-  // the frames (the game holds meanwhile), and when only changes are drawn and there were none.
-  // Screenshots pass `always`.
+  // screen keeps the last one, as it does while a scene never drawn waits for the next one it asked
+  // for; false then, while a new scene's first pictures are being made behind the frames (the game
+  // holds meanwhile), and when only changes are drawn and there were none. Screenshots pass `always`.
   bool Draw(bool always = false);
 
   // This game must not write its save folder (another game holds it): it says so in the log and
