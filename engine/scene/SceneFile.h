@@ -23,7 +23,8 @@ struct ParsedScene {
   std::map<std::string, Prefab, std::less<>> prefabs;  // by the name the scene includes them by
 };
 
-// Throw SceneError naming the file (and line and column for malformed JSON) and what is wrong.
+// Throws SceneError naming the file (and line and column for malformed JSON) and what is wrong; a
+// prefab's such error waits in the prefab for the build.
 ParsedScene ParseSceneFile(const std::filesystem::path& file);
 // The same for a scene held in memory; `name` stands for the file in messages.
 ParsedScene ParseSceneText(const std::string& text, const std::string& name);
