@@ -258,7 +258,9 @@ class SceneReader {
 
 }  // namespace
 
-ParsedScene ParseSceneFile(const std::filesystem::path& file) { return ParseScene(ParseFile(file), file.string()); }
+ParsedScene ParseSceneFile(const std::filesystem::path& file) {
+  return ParseScene(ParseFile(file), file.string());
+}
 
 ParsedScene ParseSceneText(const std::string& text, const std::string& name) {
   return ParseScene(ParseText(text, name), name);

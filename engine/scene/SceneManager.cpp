@@ -32,8 +32,10 @@ SceneManager::SceneManager(Scene& scene, const std::filesystem::path& scenesFold
 // (a scene asked for again each frame while it is being read must still arrive).
 void SceneManager::Request(const std::filesystem::path& file, int buildIndex, int framesToWait) {
   std::future<ParsedScene> read;
-  if (pending_ && pending_->file == file) read = std::move(pending_->read);
-  else if (!file.empty()) read = reader_.Read(file);
+  if (pending_ && pending_->file == file)
+    read = std::move(pending_->read);
+  else if (!file.empty())
+    read = reader_.Read(file);
   pending_ = Pending{file, buildIndex, framesToWait, std::move(read)};
 }
 
@@ -42,11 +44,17 @@ std::filesystem::path SceneManager::FileOf(int buildIndex) const {
   return it == buildList_.end() ? std::filesystem::path() : it->second;
 }
 
-void SceneManager::LoadScene(int buildIndex) { Request(FileOf(buildIndex), buildIndex, 0); }
+void SceneManager::LoadScene(int buildIndex) {
+  Request(FileOf(buildIndex), buildIndex, 0);
+}
 
-void SceneManager::LoadSceneAsync(int buildIndex) { Request(FileOf(buildIndex), buildIndex, 1); }
+void SceneManager::LoadSceneAsync(int buildIndex) {
+  Request(FileOf(buildIndex), buildIndex, 1);
+}
 
-void SceneManager::LoadSceneFile(const std::filesystem::path& file) { Request(file, -1, 0); }
+void SceneManager::LoadSceneFile(const std::filesystem::path& file) {
+  Request(file, -1, 0);
+}
 
 bool SceneManager::ApplyPendingLoad(bool waitForRead) {
   if (!pending_) return true;
