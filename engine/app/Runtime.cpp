@@ -83,7 +83,7 @@ void Runtime::StepGame(float realStep) {
   delayedCalls_.RunDue(clock_);
   scene_.FlushDestroyed();
   bool pending = scenes_.HasPendingLoad();
-  if (!scenes_.ApplyPendingLoad()) hadError_ = true;
+  if (!scenes_.ApplyPendingLoad(waitForPictures_)) hadError_ = true;
   loadedThisFrame_ = pending && !scenes_.HasPendingLoad();
 }
 
@@ -97,7 +97,10 @@ bool Runtime::PrepareScene() {
 }
 
 bool Runtime::Draw(bool always) {
-  if (!renderer_ || (loadedThisFrame_ && !always)) return false;
+  // A scene that asks for the next one before it was ever drawn (in a window, its read may outlast
+  // that frame) is never drawn, as when the load came at once.
+  bool replacedUnseen = !scenePrepared_ && scenes_.HasPendingLoad();
+  if (!renderer_ || ((loadedThisFrame_ || replacedUnseen) && !always)) return false;
   bool preparedNow = PrepareScene();
   // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
   // The frame that prepares the scene has had its share of time: it only sets the workers going.

@@ -44,8 +44,10 @@ class Runtime {
     uint64_t seed = 0;
     std::filesystem::path scenesFolder;
     // A new scene's pictures are made behind the game's frames, and the game holds until those of
-    // its first frame are in, so no frame stalls on them (a window). A fixed-step run waits for
-    // them inside its frame instead, so what it reports never depends on how fast the machine is.
+    // its first frame are in, so no frame stalls on them (a window); a scene's file is read behind
+    // them too, and its load waits, the old scene running on, until the read is finished. A
+    // fixed-step run waits for both inside its frame instead (the load at the frame it was due),
+    // so what it reports never depends on how fast the machine is.
     bool waitForPictures = true;
     // Each frame draws again only where it differs from the last, and a frame with no change is not
     // drawn: for a window whose pixels stay put between frames.
@@ -60,9 +62,9 @@ class Runtime {
   void Frame(float realStep);
   // Draws the current frame (scene, canvases, overlays). A scene loaded at the end of this frame has
   // not set itself up yet (its behaviours start next frame), so that frame is not drawn and the
-  // screen keeps the last one; false then, while a new scene's first pictures are being made behind
-  // the frames (the game holds meanwhile), and when only changes are drawn and there were none.
-  // Screenshots pass `always`.
+  // screen keeps the last one, as it does while a scene never drawn waits for the next one it asked
+  // for; false then, while a new scene's first pictures are being made behind the frames (the game
+  // holds meanwhile), and when only changes are drawn and there were none. Screenshots pass `always`.
   bool Draw(bool always = false);
 
   // This game must not write its save folder (another game holds it): it says so in the log and

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -30,6 +31,7 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
 constexpr size_t kLargestFile = 16 << 20;
 constexpr int kDeepestJson = 100;
 constexpr int kDeepestObject = 32;
+constexpr int kDeepestInclude = 16;
 constexpr size_t kMostObjects = 20000;
 constexpr FieldRange kPositionRange{-1e6, 1e6};
 constexpr FieldRange kScaleRange{-1000, 1000};
@@ -83,9 +85,42 @@ json ParseFile(const std::filesystem::path& file) {
   return ParseText(buffer.str(), file.string());
 }
 
+// The prefab a scene includes by `name` ("prefabs/Name"), parsed; none when there is no such file.
+std::optional<ParsedScene::Prefab> ReadPrefab(std::string_view name) {
+  std::optional<std::filesystem::path> file = GameAssetPaths().Find("", name, {".json"});
+  if (!file) return std::nullopt;
+  ParsedScene::Prefab prefab{*file, {}, {}};
+  try {
+    prefab.doc = ParseFile(*file);
+  } catch (const SceneError& e) {
+    prefab.error = e.what();
+  }
+  return prefab;
+}
+
+// Every prefab the value includes, and those they include as deep as a scene may, parsed once each.
+// Any {"include": ...} counts: one the build never reaches costs a read, never an error.
+void ParseIncludes(const json& value, int includeDepth, ParsedScene& scene) {
+  if (value.is_object() && includeDepth < kDeepestInclude)
+    if (auto include = value.find("include"); include != value.end() && include->is_string()) {
+      const std::string& name = include->get_ref<const std::string&>();
+      if (!scene.prefabs.contains(name))
+        if (std::optional<ParsedScene::Prefab> prefab = ReadPrefab(name))
+          ParseIncludes(scene.prefabs.emplace(name, std::move(*prefab)).first->second.doc, includeDepth + 1, scene);
+    }
+  if (value.is_structured())
+    for (const json& item : value) ParseIncludes(item, includeDepth, scene);
+}
+
+ParsedScene ParseScene(json doc, const std::string& name) {
+  ParsedScene scene{name, std::move(doc), {}};
+  ParseIncludes(scene.doc, 0, scene);
+  return scene;
+}
+
 class SceneReader {
  public:
-  explicit SceneReader(const std::string& name) { ctx_.file = name; }
+  explicit SceneReader(const ParsedScene& scene) : scene_(scene) { ctx_.file = scene.name; }
 
   std::vector<std::unique_ptr<GameObject>> ReadRoots(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -112,15 +147,15 @@ class SceneReader {
   // {"include": "prefabs/Name", ...}: a shared part of several scenes; name, placement, active flag
   // and extra children given beside it replace or extend the prefab's own.
   std::unique_ptr<GameObject> ReadInclude(const json& entry, const std::string& where, int depth) {
-    if (++includeDepth_ > 16) ctx_.Fail(where + ": prefabs include each other too deeply");
+    if (++includeDepth_ > kDeepestInclude) ctx_.Fail(where + ": prefabs include each other too deeply");
     if (!entry["include"].is_string()) ctx_.Fail(where + ": \"include\" names a prefab");
     std::string name = entry["include"].get<std::string>();
-    auto file = GameAssetPaths().Find("", name, {".json"});
-    if (!file) ctx_.Fail(where + ": no prefab file \"" + name + ".json\"");
-    json prefab = ParseFile(*file);
-    if (!prefab.is_object() || !prefab.contains("object")) ctx_.Fail(file->string() + ": a prefab needs an \"object\"");
+    const ParsedScene::Prefab& prefab = PrefabNamed(name, where);
+    if (!prefab.error.empty()) throw SceneError(prefab.error);
+    const json& doc = prefab.doc;
+    if (!doc.is_object() || !doc.contains("object")) ctx_.Fail(prefab.file.string() + ": a prefab needs an \"object\"");
     --objectCount_;  // the include entry and the prefab's root are one object
-    std::unique_ptr<GameObject> object = ReadObject(prefab["object"], where + " (" + name + ")", depth);
+    std::unique_ptr<GameObject> object = ReadObject(doc["object"], where + " (" + name + ")", depth);
     --includeDepth_;
     if (entry.contains("name")) {
       if (!entry["name"].is_string()) ctx_.Fail(where + ": an object needs a \"name\"");
@@ -128,6 +163,15 @@ class SceneReader {
     }
     ApplyObjectFields(entry, *object, where + " \"" + object->name + "\"", depth);
     return object;
+  }
+
+  // As parsed with the scene; one that was not (no such file then) is looked for now.
+  const ParsedScene::Prefab& PrefabNamed(const std::string& name, const std::string& where) {
+    if (auto it = scene_.prefabs.find(name); it != scene_.prefabs.end()) return it->second;
+    if (auto it = readNow_.find(name); it != readNow_.end()) return it->second;
+    std::optional<ParsedScene::Prefab> prefab = ReadPrefab(name);
+    if (!prefab) ctx_.Fail(where + ": no prefab file \"" + name + ".json\"");
+    return readNow_.emplace(name, std::move(*prefab)).first->second;
   }
 
   void ApplyObjectFields(const json& entry, GameObject& object, const std::string& where, int depth) {
@@ -204,6 +248,8 @@ class SceneReader {
     return nullptr;
   }
 
+  const ParsedScene& scene_;
+  std::map<std::string, ParsedScene::Prefab, std::less<>> readNow_;
   LoadContext ctx_;
   std::map<GameObject*, bool> active_;
   size_t objectCount_ = 0;
@@ -212,22 +258,28 @@ class SceneReader {
 
 }  // namespace
 
-namespace {
-std::vector<std::unique_ptr<GameObject>> ReadScene(const json& doc, const std::string& name) {
+ParsedScene ParseSceneFile(const std::filesystem::path& file) {
+  return ParseScene(ParseFile(file), file.string());
+}
+
+ParsedScene ParseSceneText(const std::string& text, const std::string& name) {
+  return ParseScene(ParseText(text, name), name);
+}
+
+std::vector<std::unique_ptr<GameObject>> BuildScene(const ParsedScene& scene) {
   try {
-    return SceneReader(name).ReadRoots(doc);
+    return SceneReader(scene).ReadRoots(scene.doc);
   } catch (const json::exception& e) {
-    throw SceneError(name + ": " + e.what());
+    throw SceneError(scene.name + ": " + e.what());
   }
 }
-}  // namespace
 
 std::vector<std::unique_ptr<GameObject>> ReadSceneFile(const std::filesystem::path& file) {
-  return ReadScene(ParseFile(file), file.string());
+  return BuildScene(ParseSceneFile(file));
 }
 
 std::vector<std::unique_ptr<GameObject>> ReadSceneText(const std::string& text, const std::string& name) {
-  return ReadScene(ParseText(text, name), name);
+  return BuildScene(ParseSceneText(text, name));
 }
 
 }  // namespace engine

@@ -28,39 +28,62 @@ std::map<int, std::filesystem::path> ScanBuildList(const std::filesystem::path& 
 SceneManager::SceneManager(Scene& scene, const std::filesystem::path& scenesFolder)
     : scene_(scene), buildList_(ScanBuildList(scenesFolder)) {}
 
-void SceneManager::Request(int buildIndex, int framesToWait) {
-  auto it = buildList_.find(buildIndex);
-  pending_ = Pending{it == buildList_.end() ? std::filesystem::path() : it->second, buildIndex, framesToWait};
+// The latest request wins; the read of one it replaces is dropped, unless it is of the same file
+// (a scene asked for again each frame while it is being read must still arrive).
+void SceneManager::Request(const std::filesystem::path& file, int buildIndex, int framesToWait) {
+  std::future<ParsedScene> read;
+  if (pending_ && pending_->file == file)
+    read = std::move(pending_->read);
+  else if (!file.empty())
+    read = reader_.Read(file);
+  pending_ = Pending{file, buildIndex, framesToWait, std::move(read)};
 }
 
-void SceneManager::LoadScene(int buildIndex) { Request(buildIndex, 0); }
+std::filesystem::path SceneManager::FileOf(int buildIndex) const {
+  auto it = buildList_.find(buildIndex);
+  return it == buildList_.end() ? std::filesystem::path() : it->second;
+}
 
-void SceneManager::LoadSceneAsync(int buildIndex) { Request(buildIndex, 1); }
+void SceneManager::LoadScene(int buildIndex) {
+  Request(FileOf(buildIndex), buildIndex, 0);
+}
 
-void SceneManager::LoadSceneFile(const std::filesystem::path& file) { pending_ = Pending{file, -1, 0}; }
+void SceneManager::LoadSceneAsync(int buildIndex) {
+  Request(FileOf(buildIndex), buildIndex, 1);
+}
 
-bool SceneManager::ApplyPendingLoad() {
+void SceneManager::LoadSceneFile(const std::filesystem::path& file) {
+  Request(file, -1, 0);
+}
+
+bool SceneManager::ApplyPendingLoad(bool waitForRead) {
   if (!pending_) return true;
-  if (pending_->framesToWait-- > 0) return true;
-  Pending request = *pending_;
+  if (pending_->framesToWait > 0) {
+    --pending_->framesToWait;
+    return true;
+  }
+  const std::future<ParsedScene>& read = pending_->read;
+  if (!waitForRead && read.valid() && read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  Pending request = std::move(*pending_);
   pending_.reset();
-  if (TryLoad(request.file, request.buildIndex)) return true;
+  if (TryLoad(request.file, request.buildIndex, [&request] { return request.read.get(); })) return true;
   for (int index : RecoveryScenes()) {
     auto it = buildList_.find(index);
     if (index == request.buildIndex || it == buildList_.end()) continue;
     Log::Error("Going to the scene with build index " + std::to_string(index) + " instead");
-    if (TryLoad(it->second, index)) break;
+    if (TryLoad(it->second, index, [&it] { return ParseSceneFile(it->second); })) break;
   }
   return false;
 }
 
-bool SceneManager::TryLoad(const std::filesystem::path& file, int buildIndex) {
+bool SceneManager::TryLoad(const std::filesystem::path& file, int buildIndex,
+                           const std::function<ParsedScene()>& parse) {
   if (file.empty()) {
     Log::Error("No scene with build index " + std::to_string(buildIndex) + " in the build list");
     return false;
   }
   try {
-    LoadNow(file, buildIndex);
+    Replace(parse(), buildIndex);
     return true;
   } catch (const SceneError& e) {
     Log::Error(e.what());
@@ -69,8 +92,12 @@ bool SceneManager::TryLoad(const std::filesystem::path& file, int buildIndex) {
 }
 
 void SceneManager::LoadNow(const std::filesystem::path& file, int buildIndex) {
-  // Read first, so a bad file leaves the running scene untouched.
-  std::vector<std::unique_ptr<GameObject>> roots = ReadSceneFile(file);
+  Replace(ParseSceneFile(file), buildIndex);
+}
+
+void SceneManager::Replace(const ParsedScene& parsed, int buildIndex) {
+  // Build first, so a bad file leaves the running scene untouched.
+  std::vector<std::unique_ptr<GameObject>> roots = BuildScene(parsed);
   scene_.Clear(true);
   buildIndex_ = buildIndex;
   scene_.AddRoots(std::move(roots));

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,25 @@ TEST_F(SceneFileTest, AnIncludedPrefabBringsItsObjectAndTheIncludeOverridesWhatI
   EXPECT_THAT(ChildNames(renamed), ElementsAre("Shine", "Ribbon"));
   EXPECT_EQ(renamed.GetComponent<SpriteRenderer>()->sprite->ResourcePath(), "Fixture/Star");
   EXPECT_NE(renamed.Child(0), plain.Child(0));
+}
+
+// The prefab is parsed once with the scene (behind the frames, for a load) and the build takes it
+// from there, for both includes, instead of reading the disk again in the frame that loads.
+TEST_F(SceneFileTest, TheBuildTakesEachIncludedPrefabFromTheParseOfTheScene) {
+  ParsedScene parsed = ParseSceneFile(std::filesystem::path(BUSY_TEST_FIXTURES) / "scene-reading.json");
+  ASSERT_EQ(parsed.prefabs.size(), 1u);
+  nlohmann::json& badge = parsed.prefabs.at("prefabs/Fixture/TestBadge").doc["object"];
+  badge["position"] = {4, 4, 0};
+  badge["children"].push_back({{"name", "Parsed"}});
+
+  std::vector<std::unique_ptr<GameObject>> roots = BuildScene(parsed);
+  std::vector<const GameObject*> badges;
+  for (const auto& root : roots)
+    if (root->name == "Badge" || root->name == "Badge Two") badges.push_back(root.get());
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_THAT(ChildNames(*badges[0]), ElementsAre("Shine", "Parsed", "Ribbon"));
+  EXPECT_EQ(badges[1]->transform.localPosition, (Vec3{4, 4, 0}));
+  EXPECT_THAT(ChildNames(*badges[1]), ElementsAre("Shine", "Parsed"));
 }
 
 }  // namespace
