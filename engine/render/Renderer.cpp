@@ -19,8 +19,8 @@
 namespace engine {
 
 namespace {
-// How long one frame spends rendering a new scene's texts; the rest wait for the next frame.
-constexpr auto kTextBudget = std::chrono::milliseconds(2);
+// How long one frame spends on a new scene's pictures and texts; the rest wait for the next frame.
+constexpr auto kPictureWork = std::chrono::milliseconds(2);
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
@@ -130,9 +130,11 @@ bool Renderer::PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point 
 }
 
 bool Renderer::PicturesPending(Scene& scene) {
-  bool pictures = textures_.CollectFinished();
+  auto until = std::chrono::steady_clock::now() + kPictureWork;
+  bool pictures = textures_.CollectFinished(until);
   bool texts = textsLeft_;
-  if (texts) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::now() + kTextBudget);
+  // The texts have what time the pictures leave; with none left, they wait for the next frame.
+  if (texts && std::chrono::steady_clock::now() < until) textsLeft_ = PrepareTexts(scene, until);
   return pictures || texts;
 }
 

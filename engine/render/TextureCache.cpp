@@ -17,8 +17,6 @@ namespace {
 constexpr int kMaxSize = 4096;
 // How far a borrowed texture's size may be from the drawn size (a quarter either way).
 constexpr float kBorrow = 1.25f;
-// How long a frame spends making finished pictures into textures; the rest wait for the next frame.
-constexpr auto kCollectBudget = std::chrono::milliseconds(2);
 // Blocks from this size on (a picture of 180 by 180 pixels) are mappings of their own.
 constexpr int kOwnMappingFrom = 128 * 1024;
 
@@ -113,18 +111,15 @@ void TextureCache::StartRequested() {
   batch_ = std::make_unique<PictureBatch>(std::exchange(now_, {}), std::exchange(later_, {}), format_);
 }
 
-bool TextureCache::CollectFinished() { return CollectFinished(kCollectBudget); }
-
-bool TextureCache::CollectFinished(std::chrono::steady_clock::duration budget) {
+bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) {
   if (batch_) {
     bool allFinished = batch_->AllFinished();
     for (FinishedPicture& f : batch_->TakeFinished()) arrived_.push_back(std::move(f));
     if (allFinished) batch_.reset();
   }
-  auto end = std::chrono::steady_clock::now() + budget;
-  DestroyLeaving(end);
+  DestroyLeaving(until);
   bool madeNow = false;
-  while (!arrived_.empty() && std::chrono::steady_clock::now() < end) {
+  while (!arrived_.empty() && std::chrono::steady_clock::now() < until) {
     FinishedPicture f = std::move(arrived_.front());
     arrived_.pop_front();
     Add(f.key, std::move(f.picture));
@@ -139,7 +134,7 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::duration budget) {
 void TextureCache::FinishNow() {
   DestroyLeaving(std::chrono::steady_clock::time_point::max());
   if (batch_) batch_->WaitForNow();
-  CollectFinished(std::chrono::hours(1));
+  CollectFinished(std::chrono::steady_clock::time_point::max());
 }
 
 TextureCache::Entry* TextureCache::Find(const PictureKey& key) {

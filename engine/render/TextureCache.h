@@ -38,10 +38,10 @@ class TextureCache {
   void ReleaseUnused();
   // Starts making the requested pictures on worker threads.
   void StartRequested();
-  // Destroys textures let go of and makes textures of what the workers have finished, for at most
-  // a slice of a frame, without waiting. True while a picture needed now is not yet a texture, and
-  // in the call that made the last of them: that frame has had its share of time.
-  bool CollectFinished();
+  // Destroys textures let go of, then makes textures of what the workers have finished, until
+  // `until` and without waiting. True while a picture needed now is not yet a texture,
+  // and in the call that made the last of them: that frame has had its share of time.
+  bool CollectFinished(std::chrono::steady_clock::time_point until);
   // Waits until every picture needed now is in.
   void FinishNow();
 
@@ -58,7 +58,6 @@ class TextureCache {
   Entry* Find(const PictureKey& key);
   Entry* Near(const PictureKey& key);
   void Add(const PictureKey& key, Picture picture);
-  bool CollectFinished(std::chrono::steady_clock::duration budget);
   void DestroyLeaving(std::chrono::steady_clock::time_point until);
 
   SDL_Renderer* sdl_;
