@@ -46,6 +46,7 @@ CameraView Renderer::MainView() const {
 DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
+  shown_ = true;
   CameraView view = MainView();
   if (damage_) {
     DrawContext record(sdl_, textures_, view);
@@ -103,6 +104,7 @@ void Renderer::CollectWorldItems(const GameObject& object) {
 }
 
 void Renderer::PrepareScene(Scene& scene) {
+  shown_ = false;
   textures_.BeginScene();
   DrawContext now(sdl_, textures_, MainView()), later(sdl_, textures_, MainView());
   now.PrepareOnly(TextureCache::Need::Now);
@@ -130,6 +132,8 @@ bool Renderer::PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point 
 }
 
 bool Renderer::PicturesPending(Scene& scene) {
+  // Once all it shows is ready, a scene's first frame is drawn with no picture work beside it.
+  if (!shown_ && !textsLeft_ && !textures_.NowWaiting()) return false;
   auto until = std::chrono::steady_clock::now() + kPictureWork;
   bool pictures = textures_.CollectFinished(until);
   bool texts = textsLeft_;

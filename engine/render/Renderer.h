@@ -75,6 +75,7 @@ class Renderer {
   TextureCache textures_;
   std::optional<FrameDamage> damage_;
   bool textsLeft_ = false;
+  bool shown_ = false;  // the prepared scene's first frame has been drawn
   // Filled afresh every frame; kept only so that its memory is reused.
   std::vector<WorldItem> worldItems_;
 };

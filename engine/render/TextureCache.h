@@ -42,6 +42,8 @@ class TextureCache {
   // `until` and without waiting. True while a picture needed now is not yet a texture,
   // and in the call that made the last of them: that frame has had its share of time.
   bool CollectFinished(std::chrono::steady_clock::time_point until);
+  // Whether a picture needed now is not yet a texture.
+  bool NowWaiting() const { return nowWaiting_ > 0; }
   // Waits until every picture needed now is in.
   void FinishNow();
 
