@@ -25,6 +25,9 @@
 #include "engine/app/RunApp.h"
 #include "engine/ui/Fonts.h"
 #include "game/RegisterGame.h"
+#include "game/shell/BtnsLevel.h"
+#include "game/shell/LobbyRoster.h"
+#include "game/shell/SelectionS.h"
 
 // Every allocation of the process (the game's, SDL's and its image loaders') passes through here.
 extern "C" void* __libc_malloc(size_t);
@@ -75,6 +78,12 @@ long PeakRssKilobytes() {
 }
 
 void Tour() {
+  // Two customers from the lobby, so the desk is toured as it is played rather than on its way
+  // back to the level selection.
+  game::LobbyRoster::CustomerRandNo = {1, 2};
+  game::LobbyRoster::AllCustomers = {{1, {3}}, {2, {5}}};
+  game::SelectionS::MyBtnNumber = 1;
+  game::BtnsLevel::NumbersOfCustomers = 2;
   // As a window runs: a new scene's pictures are made behind paced frames, not waited for in one.
   Harness::Setup setup;
   setup.waitForPictures = false;
