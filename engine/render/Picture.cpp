@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -46,6 +49,14 @@ Picture ReadPicture(const PictureKey& key, Uint32 format) {
   picture.surface = InFormat(picture.surface, format);
   if (!picture.surface) picture.error = SDL_GetError();
   return picture;
+}
+
+SDL_Point PictureSizeOf(const PictureKey& key) {
+  if (!key.sprite->IsVector()) return {key.width, key.height};
+  // As the SVG reader scales: the picture kept whole inside the size asked for, rounded up.
+  float w = static_cast<float>(key.sprite->PixelWidth()), h = static_cast<float>(key.sprite->PixelHeight());
+  float scale = std::min(static_cast<float>(key.width) / w, static_cast<float>(key.height) / h);
+  return {static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale))};
 }
 
 void PrepareImageReaders() { IMG_Init(IMG_INIT_PNG); }

@@ -28,6 +28,9 @@ struct Picture {
 // PrepareImageReaders has run on the game's thread, so worker threads do all the work a texture
 // needs but the copy into it.
 Picture ReadPicture(const PictureKey& key, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
+// The size ReadPicture makes the picture at: its key's size, but for an SVG the whole pixels its
+// own shape fills within that size.
+SDL_Point PictureSizeOf(const PictureKey& key);
 // The image readers set themselves up on first use, which only one thread may do.
 void PrepareImageReaders();
 

@@ -68,6 +68,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
 void TextureCache::BeginScene() {
   // What the old scene kept for later is not worth waiting for now.
   batch_.reset();
+  DestroyMadeAhead();
   for (FinishedPicture& f : arrived_)
     if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
   arrived_.clear();
@@ -108,6 +109,7 @@ void TextureCache::DestroyLeaving(std::chrono::steady_clock::time_point until) {
 
 void TextureCache::StartRequested() {
   nowWaiting_ = now_.size();
+  toMakeAhead_.assign(now_.begin(), now_.end());
   batch_ = std::make_unique<PictureBatch>(std::exchange(now_, {}), std::exchange(later_, {}), format_);
 }
 
@@ -128,7 +130,42 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
       madeNow = true;
     }
   }
+  MakeAhead(until);
   return nowWaiting_ > 0 || madeNow;
+}
+
+void TextureCache::MakeAhead(std::chrono::steady_clock::time_point until) {
+  if (nowWaiting_ == 0 || format_ == SDL_PIXELFORMAT_UNKNOWN) toMakeAhead_.clear();
+  while (!toMakeAhead_.empty() && std::chrono::steady_clock::now() < until) {
+    PictureKey key = toMakeAhead_.front();
+    toMakeAhead_.pop_front();
+    if (textures_.contains(key) || madeAhead_.contains(key)) continue;
+    SDL_Point size = PictureSizeOf(key);
+    if (SDL_Texture* t = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STATIC, size.x, size.y))
+      madeAhead_.emplace(key, t);
+  }
+}
+
+// The texture made ahead for the picture, with the picture copied in; null if there is none that
+// fits it.
+SDL_Texture* TextureCache::TakeMadeAhead(const PictureKey& key, SDL_Surface* picture) {
+  auto it = madeAhead_.find(key);
+  if (it == madeAhead_.end()) return nullptr;
+  SDL_Texture* texture = it->second;
+  madeAhead_.erase(it);
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) == 0 && format == picture->format->format &&
+      w == picture->w && h == picture->h && SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch) == 0)
+    return texture;
+  SDL_DestroyTexture(texture);
+  return nullptr;
+}
+
+void TextureCache::DestroyMadeAhead() {
+  for (auto& [key, texture] : madeAhead_) SDL_DestroyTexture(texture);
+  madeAhead_.clear();
+  toMakeAhead_.clear();
 }
 
 void TextureCache::FinishNow() {
@@ -167,7 +204,8 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
   if (!picture.surface) {
     Log::Error(key.sprite->File().string() + ": cannot draw the picture: " + picture.error);
   } else {
-    texture = SDL_CreateTextureFromSurface(sdl_, picture.surface);
+    texture = TakeMadeAhead(key, picture.surface);
+    if (!texture) texture = SDL_CreateTextureFromSurface(sdl_, picture.surface);
     SDL_FreeSurface(picture.surface);
   }
   if (texture) {

@@ -61,6 +61,9 @@ class TextureCache {
   Entry* Near(const PictureKey& key);
   void Add(const PictureKey& key, Picture picture);
   void DestroyLeaving(std::chrono::steady_clock::time_point until);
+  void MakeAhead(std::chrono::steady_clock::time_point until);
+  SDL_Texture* TakeMadeAhead(const PictureKey& key, SDL_Surface* picture);
+  void DestroyMadeAhead();
 
   SDL_Renderer* sdl_;
   Uint32 format_;  // the pixel format the renderer makes textures with alpha in
@@ -70,6 +73,10 @@ class TextureCache {
   std::unique_ptr<PictureBatch> batch_;
   std::deque<FinishedPicture> arrived_;  // finished, not yet textures
   std::vector<SDL_Texture*> leaving_;     // let go of, not yet destroyed
+  // Making a large texture takes longer than copying a picture into it, so those the first frame
+  // needs are made empty while the workers draw, and filled as the pictures come.
+  std::deque<PictureKey> toMakeAhead_;
+  std::map<PictureKey, SDL_Texture*> madeAhead_;
   size_t nowWaiting_ = 0;                // pictures the first frame needs that are not yet textures
   uint64_t scene_ = 0;
   int rasterisations_ = 0;

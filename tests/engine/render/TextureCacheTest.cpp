@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
@@ -127,6 +128,27 @@ TEST(ScenePreparationTest, AWindowLetsGoOfTheOldScenesPicturesWithinTheNewScenes
   RunUntilDrawn(game);
   game.Frames(2);
   EXPECT_EQ(Textures(game).Count(), 2u) << "the star and the panel; the wheel is gone";
+}
+
+std::vector<Uint32> Pixels(Harness& game) {
+  SDL_Renderer* sdl = game.Game().GetRenderer()->Sdl();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
+  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+  return pixels;
+}
+
+// A window makes its textures ahead of the pictures and copies them in as they come; what it shows
+// first must be what a fixed-step run draws.
+TEST(ScenePreparationTest, AWindowsFirstFrameIsTheOneAFixedStepRunDraws) {
+  Harness window(AsAWindow());
+  window.LoadSceneFile(Fixture("showcase.json"));
+  RunUntilDrawn(window);
+  Harness fixedStep;
+  fixedStep.LoadSceneFile(Fixture("showcase.json"));
+  fixedStep.Frames(2);
+  EXPECT_TRUE(Pixels(window) == Pixels(fixedStep));
 }
 
 }  // namespace
