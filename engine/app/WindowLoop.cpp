@@ -128,8 +128,10 @@ class WindowSession {
       if (game_.Draw()) Present();
       // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
       // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
-      if (game_.WaitingForPictures()) WaitForPictures();
-      else pacer_.AfterFrame();
+      if (game_.WaitingForPictures())
+        WaitForPictures();
+      else
+        pacer_.AfterFrame();
     }
     return presents_;
   }

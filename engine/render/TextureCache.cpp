@@ -134,9 +134,10 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
   return nowWaiting_ > 0 || madeNow;
 }
 
+// Only once the old scene's textures are gone, so the two scenes' are never held at once.
 void TextureCache::MakeAhead(std::chrono::steady_clock::time_point until) {
   if (nowWaiting_ == 0 || format_ == SDL_PIXELFORMAT_UNKNOWN) toMakeAhead_.clear();
-  while (!toMakeAhead_.empty() && std::chrono::steady_clock::now() < until) {
+  while (leaving_.empty() && !toMakeAhead_.empty() && std::chrono::steady_clock::now() < until) {
     PictureKey key = toMakeAhead_.front();
     toMakeAhead_.pop_front();
     if (textures_.contains(key) || madeAhead_.contains(key)) continue;

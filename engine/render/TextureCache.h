@@ -72,7 +72,7 @@ class TextureCache {
   std::vector<PictureKey> later_;
   std::unique_ptr<PictureBatch> batch_;
   std::deque<FinishedPicture> arrived_;  // finished, not yet textures
-  std::vector<SDL_Texture*> leaving_;     // let go of, not yet destroyed
+  std::vector<SDL_Texture*> leaving_;    // let go of, not yet destroyed
   // Making a large texture takes longer than copying a picture into it, so those the first frame
   // needs are made empty while the workers draw, and filled as the pictures come.
   std::deque<PictureKey> toMakeAhead_;
