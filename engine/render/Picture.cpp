@@ -28,8 +28,33 @@ SDL_Surface* StretchedTo(SDL_Surface* picture, int width, int height) {
   SDL_FreeSurface(picture);
   return stretched;
 }
+// Between these two the bytes of a pixel only trade the places of red and blue.
+bool RedAndBlueSwapped(Uint32 a, Uint32 b) {
+  return (a == SDL_PIXELFORMAT_ABGR8888 && b == SDL_PIXELFORMAT_ARGB8888) ||
+         (a == SDL_PIXELFORMAT_ARGB8888 && b == SDL_PIXELFORMAT_ABGR8888);
+}
+
+// The picture's own pixels rewritten, rather than a converted copy beside them: a large picture's
+// second copy was most of a worker's memory and a tenth of its time.
+void SwapRedAndBlue(SDL_Surface* picture, Uint32 format) {
+  for (int y = 0; y < picture->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int x = 0; x < picture->w; ++x)
+      row[x] = (row[x] & 0xFF00FF00) | ((row[x] & 0xFF) << 16) | ((row[x] >> 16) & 0xFF);
+  }
+  // Nothing has been drawn from or onto the picture yet, so only its format says what it holds.
+  if (SDL_PixelFormat* relabelled = SDL_AllocFormat(format)) {
+    SDL_FreeFormat(picture->format);
+    picture->format = relabelled;
+  }
+}
+
 SDL_Surface* InFormat(SDL_Surface* picture, Uint32 format) {
   if (!picture || format == SDL_PIXELFORMAT_UNKNOWN || picture->format->format == format) return picture;
+  if (RedAndBlueSwapped(picture->format->format, format)) {
+    SwapRedAndBlue(picture, format);
+    return picture;
+  }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, format, 0);
   SDL_FreeSurface(picture);
   return converted;
