@@ -11,6 +11,7 @@
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
 #include "game/shell/SelectionS.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ class WindowRedrawTest : public testing::TestWithParam<int> {
   static void SetUpTestSuite() {
     engine::RegisterEngineComponents();
     game::RegisterGame();
-  }
-
-  static std::vector<Uint32> Pixels(engine::Harness& game) {
-    SDL_Renderer* sdl = game.Game().GetRenderer()->Sdl();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
-    std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    return pixels;
   }
 };
 
@@ -47,14 +39,14 @@ TEST_P(WindowRedrawTest, EveryMomentShowsAsIfDrawnWhole) {
   int compared = 0;
   for (int second = 0; second < 8; ++second) {
     game.Seconds(0.75f);
-    std::vector<Uint32> partly = Pixels(game);
+    std::vector<Uint32> partly = test_support::FramePixels(game);
     const int made = game.Game().GetRenderer()->Textures().Rasterisations();
     game.Game().RedrawAll();
     game.Game().Draw(true);
     // A picture that came from the workers meanwhile may change what the same moment looks like.
     if (game.Game().GetRenderer()->Textures().Rasterisations() != made) continue;
     ++compared;
-    ASSERT_TRUE(partly == Pixels(game)) << "scene " << game.BuildIndex() << " after " << game.FrameCount() << " frames";
+    ASSERT_TRUE(partly == test_support::FramePixels(game)) << "scene " << game.BuildIndex() << " after " << game.FrameCount() << " frames";
   }
   EXPECT_GE(compared, 4);
   // The loading screen moves on once its bar is full; every other scene is still the one opened.

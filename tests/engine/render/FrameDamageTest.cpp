@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/FramePixels.h"
 
 namespace engine {
 namespace {
@@ -64,14 +65,7 @@ class RedrawChangesTest : public ::testing::Test {
     game_->Frames(2);
   }
 
-  std::vector<Uint32> Pixels() {
-    SDL_Renderer* sdl = game_->Game().GetRenderer()->Sdl();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
-    std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    return pixels;
-  }
+  std::vector<Uint32> Pixels() { return test_support::FramePixels(*game_); }
 
   GameObject& Object(const char* name) { return *game_->Find(name); }
 

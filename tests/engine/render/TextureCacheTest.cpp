@@ -11,6 +11,7 @@
 #include "engine/app/RunApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/FramePixels.h"
 
 namespace engine {
 namespace {
@@ -130,15 +131,6 @@ TEST(ScenePreparationTest, AWindowLetsGoOfTheOldScenesPicturesWithinTheNewScenes
   EXPECT_EQ(Textures(game).Count(), 2u) << "the star and the panel; the wheel is gone";
 }
 
-std::vector<Uint32> Pixels(Harness& game) {
-  SDL_Renderer* sdl = game.Game().GetRenderer()->Sdl();
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl, &w, &h);
-  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-  return pixels;
-}
-
 // A window makes its textures ahead of the pictures and copies them in as they come; what it shows
 // first must be what a fixed-step run draws.
 TEST(ScenePreparationTest, AWindowsFirstFrameIsTheOneAFixedStepRunDraws) {
@@ -148,7 +140,7 @@ TEST(ScenePreparationTest, AWindowsFirstFrameIsTheOneAFixedStepRunDraws) {
   Harness fixedStep;
   fixedStep.LoadSceneFile(Fixture("showcase.json"));
   fixedStep.Frames(2);
-  EXPECT_TRUE(Pixels(window) == Pixels(fixedStep));
+  EXPECT_TRUE(test_support::FramePixels(window) == test_support::FramePixels(fixedStep));
 }
 
 }  // namespace
