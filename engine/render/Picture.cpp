@@ -28,6 +28,7 @@ SDL_Surface* StretchedTo(SDL_Surface* picture, int width, int height) {
   SDL_FreeSurface(picture);
   return stretched;
 }
+
 // Between these two the bytes of a pixel only trade the places of red and blue.
 bool RedAndBlueSwapped(Uint32 a, Uint32 b) {
   return (a == SDL_PIXELFORMAT_ABGR8888 && b == SDL_PIXELFORMAT_ARGB8888) ||
