@@ -34,7 +34,8 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, setup_.width, setup_.height, 32, SDL_PIXELFORMAT_ARGB8888);
   sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   Runtime::Config config;
-  config.sdlRenderer = sdlRenderer_;
+  config.sdlRenderer = setup_.outputToCome ? nullptr : sdlRenderer_;
+  config.outputToCome = setup_.outputToCome;
   config.audio = std::make_unique<SilentAudioDevice>();
   config.platform = std::make_unique<RecordingPlatform>();
   config.dataDir = setup_.dataDir;
@@ -54,6 +55,10 @@ Harness::~Harness() {
   if (surface_) SDL_FreeSurface(surface_);
   std::error_code ec;
   if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_, ec);
+}
+
+void Harness::AttachOutput() {
+  runtime_->AttachOutput(sdlRenderer_, setup_.redrawChangesOnly);
 }
 
 void Harness::LoadSceneFile(const std::filesystem::path& file) { runtime_->GetScenes().LoadNow(file, -1); }

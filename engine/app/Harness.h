@@ -28,6 +28,9 @@ class Harness {
     std::filesystem::path scenesFolder;  // empty: the game's scenes
     bool waitForPictures = true;         // false: as a window does (see Runtime::Config)
     bool redrawChangesOnly = false;      // true: as a window on SDL's software renderer does
+    // As a window does: the game starts for an output this size, and its own (width by height) is
+    // attached only with AttachOutput.
+    std::optional<SDL_Point> outputToCome;
   };
 
   explicit Harness(Setup setup);
@@ -39,6 +42,9 @@ class Harness {
   Scene& GetScene() { return runtime_->GetScene(); }
   int BuildIndex() const { return runtime_->GetScenes().BuildIndex(); }
   uint64_t FrameCount() const { return runtime_->GetClock().FrameCount(); }
+
+  // The output, for a game set up with one to come.
+  void AttachOutput();
 
   // Loads at once; throws SceneError.
   void LoadSceneFile(const std::filesystem::path& file);

@@ -5,12 +5,20 @@
 
 namespace engine {
 
+namespace {
+std::unique_ptr<Renderer> RendererFor(const Runtime::Config& config) {
+  if (config.sdlRenderer) return std::make_unique<Renderer>(config.sdlRenderer);
+  if (config.outputToCome) return std::make_unique<Renderer>(*config.outputToCome);
+  return nullptr;
+}
+}  // namespace
+
 Runtime::Runtime(Config config)
     : random_(config.seed),
       audio_(std::move(config.audio)),
       platform_(std::move(config.platform)),
       settings_(config.dataDir / "settings.txt", [](const std::string& message) { Log::Error(message); }),
-      renderer_(config.sdlRenderer ? std::make_unique<Renderer>(config.sdlRenderer) : nullptr),
+      renderer_(RendererFor(config)),
       scenes_(scene_, config.scenesFolder),
       services_(MakeServices()),
       waitForPictures_(config.waitForPictures) {
@@ -27,6 +35,11 @@ Runtime::Runtime(Config config)
   });
   if (Hooks().onRunStart) Hooks().onRunStart();
   overlays_.Add(saveNotice_);
+}
+
+void Runtime::AttachOutput(SDL_Renderer* sdl, bool redrawChangesOnly) {
+  if (!renderer_->Attach(sdl)) scenePrepared_ = false;
+  if (redrawChangesOnly) renderer_->RedrawChangesOnly();
 }
 
 void Runtime::StopSaving(const std::string& reason) {
@@ -102,7 +115,12 @@ bool Runtime::Draw(bool always) {
   bool replacedUnseen = !scenePrepared_ && scenes_.HasPendingLoad();
   if (!renderer_ || ((loadedThisFrame_ || replacedUnseen) && !always)) return false;
   bool preparedNow = PrepareScene();
-  // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen.
+  // Until the last picture is in, the game shows nothing new and holds, so it never moves on unseen;
+  // before the window is open the pictures can only be made.
+  if (!renderer_->HasOutput()) {
+    waitingForPictures_ = true;
+    return false;
+  }
   // The frame that prepares the scene has had its share of time: it only sets the workers going.
   waitingForPictures_ = !waitForPictures_ && !always && (preparedNow || renderer_->PicturesPending(scene_));
   if (waitingForPictures_) return false;

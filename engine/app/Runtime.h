@@ -36,7 +36,10 @@ class Runtime {
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
   struct Config {
-    SDL_Renderer* sdlRenderer = nullptr;  // null: nothing is ever drawn
+    SDL_Renderer* sdlRenderer = nullptr;  // null: nothing is ever drawn, unless there is an output to come
+    // Without an SDL renderer yet: the window is still opening (AttachOutput), and the game starts
+    // meanwhile, its first scene prepared for an output this many pixels big.
+    std::optional<SDL_Point> outputToCome;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Platform> platform;
     std::filesystem::path dataDir;
@@ -66,6 +69,10 @@ class Runtime {
   // for; false then, while a new scene's first pictures are being made behind the frames (the game
   // holds meanwhile), and when only changes are drawn and there were none. Screenshots pass `always`.
   bool Draw(bool always = false);
+
+  // The window's renderer, for a game started with an output to come. A window that opened at
+  // another size than expected has the scene prepared again.
+  void AttachOutput(SDL_Renderer* sdl, bool redrawChangesOnly);
 
   // This game must not write its save folder (another game holds it): it says so in the log and
   // on screen, and keeps its values in memory only. A headless run then ends with status 2.

@@ -144,7 +144,8 @@ class WindowSession {
 
   void Present() {
     SDL_RenderPresent(renderer_);
-    if (presents_++ == 0) Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after the display opened");
+    if (presents_++ == 0)
+      Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after SDL started");
   }
 
   // A window's first present sets up its pixels with the display, which takes longer than any
@@ -294,43 +295,53 @@ long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game,
   return WindowSession(window, renderer, game, dataDir).Run();
 }
 
+// The display takes a while to start, so the game starts first: the first scene is loaded and its
+// pictures set going for the size the window is expected to open at, and they are made while the
+// window opens.
 int RunWindow(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return 2;
   }
   const std::optional<WindowSize> remembered = RememberedSize(dataDir);
-  const WindowSize size = OpeningWindowSize(UsableArea(nullptr), remembered);
-  SDL_Window* window = SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window) FitOnScreen(window, remembered);
-  SDL_Renderer* renderer = window ? CreateWindowRenderer(window) : nullptr;
-  int status = 2;
-  if (renderer) {
-    Runtime::Config config;
-    config.sdlRenderer = renderer;
-    config.audio = OpenAudio();
-    config.platform = std::make_unique<SystemPlatform>();
-    config.dataDir = dataDir;
-    config.network = options.network;
-    config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
-    config.scenesFolder = GameAssetPaths().ScenesFolder();
-    config.waitForPictures = false;
-    config.redrawChangesOnly = KeepsItsPixels(renderer);
-    Runtime game(std::move(config));
-    if (!lock.Held()) game.StopSaving(lock.Problem());
-    if (LoadStartScene(game.GetScenes(), options)) {
-      RunWindowSession(window, renderer, game, dataDir);
-      status = 0;
-    }
-  } else {
-    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+  const WindowSize expected = OpeningWindowSize({}, remembered);
+  // Declared before the game, so they outlive it: its textures belong to the renderer.
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
+  Runtime::Config config;
+  config.outputToCome = SDL_Point{expected.width, expected.height};
+  config.audio = OpenAudio();
+  config.platform = std::make_unique<SystemPlatform>();
+  config.dataDir = dataDir;
+  config.network = options.network;
+  config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
+  config.scenesFolder = GameAssetPaths().ScenesFolder();
+  config.waitForPictures = false;
+  Runtime game(std::move(config));
+  if (!lock.Held()) game.StopSaving(lock.Problem());
+  if (!LoadStartScene(game.GetScenes(), options)) return 2;
+  game.GetInput().BeginFrame();
+  game.Frame(0);
+  game.Draw();
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
+    return 2;
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  return status;
+  const WindowSize size = OpeningWindowSize(UsableArea(nullptr), remembered);
+  window.reset(SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window) FitOnScreen(window.get(), remembered);
+  if (window) renderer.reset(CreateWindowRenderer(window.get()));
+  if (!renderer) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return 2;
+  }
+  game.AttachOutput(renderer.get(), KeepsItsPixels(renderer.get()));
+  RunWindowSession(window.get(), renderer.get(), game, dataDir);
+  return 0;
 }
 
 }  // namespace engine

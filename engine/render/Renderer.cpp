@@ -25,15 +25,24 @@ constexpr auto kPictureWork = std::chrono::milliseconds(2);
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
 
+Renderer::Renderer(SDL_Point expected) : sdl_(nullptr), expected_(expected), textures_(nullptr) {}
+
+bool Renderer::Attach(SDL_Renderer* sdl) {
+  SDL_Point prepared = expected_;
+  sdl_ = sdl;
+  textures_.Attach(sdl);
+  return OutputWidth() == prepared.x && OutputHeight() == prepared.y;
+}
+
 int Renderer::OutputWidth() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  int w = expected_.x, h = expected_.y;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
   return w;
 }
 
 int Renderer::OutputHeight() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  int w = expected_.x, h = expected_.y;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
   return h;
 }
 

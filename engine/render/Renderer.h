@@ -25,6 +25,12 @@ class WorldDrawable;
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* sdl);
+  // For an output still being opened (a window): scenes are prepared for one `expected` pixels big,
+  // and nothing is drawn until it is attached.
+  explicit Renderer(SDL_Point expected);
+  // The output is open; false when it is not the size the scene was prepared for.
+  bool Attach(SDL_Renderer* sdl);
+  bool HasOutput() const { return sdl_ != nullptr; }
 
   // Something drawn over the frame (the overlays).
   using DrawOver = std::function<void(DrawContext&)>;
@@ -72,6 +78,7 @@ class Renderer {
   bool PrepareTexts(Scene& scene, std::chrono::steady_clock::time_point until);
 
   SDL_Renderer* sdl_;
+  SDL_Point expected_{};  // the output's size until it is attached
   TextureCache textures_;
   std::optional<FrameDamage> damage_;
   bool textsLeft_ = false;

@@ -31,6 +31,8 @@ PictureKey KeyOf(const Sprite& sprite, Vec2 pixelSize) {
 
 // The format SDL would convert a picture with alpha to when making it a texture.
 Uint32 TextureFormatOf(SDL_Renderer* sdl) {
+  // Pictures made before there is a renderer are converted when they become textures, should it differ.
+  if (!sdl) return SDL_PIXELFORMAT_ARGB8888;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdl, &info) != 0) return SDL_PIXELFORMAT_UNKNOWN;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i)
@@ -47,6 +49,11 @@ TextureCache::TextureCache(SDL_Renderer* sdl) : sdl_(sdl), format_(TextureFormat
   // each worker thread), where their memory stays with the game after they are let go.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
+}
+
+void TextureCache::Attach(SDL_Renderer* sdl) {
+  sdl_ = sdl;
+  format_ = TextureFormatOf(sdl);
 }
 
 TextureCache::~TextureCache() {

@@ -24,9 +24,13 @@ class TextureCache {
   // When a requested picture is needed: in the scene's first frame, or only once it is shown.
   enum class Need { Now, Later };
 
+  // With no renderer yet (a window still opening), pictures can be requested and started, in the
+  // format nearly every renderer takes, but not made into textures until Attach.
   explicit TextureCache(SDL_Renderer* sdl);
   TextureCache(const TextureCache&) = delete;
   ~TextureCache();
+
+  void Attach(SDL_Renderer* sdl);
 
   // A texture of the picture drawn `pixelSize` big, made on the spot if need be; null if unreadable.
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);

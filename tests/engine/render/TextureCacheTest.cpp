@@ -143,5 +143,38 @@ TEST(ScenePreparationTest, AWindowsFirstFrameIsTheOneAFixedStepRunDraws) {
   EXPECT_TRUE(test_support::FramePixels(window) == test_support::FramePixels(fixedStep));
 }
 
+// A window starts the game before its display has opened: the first scene is prepared for the size
+// the window is expected to open at, and the window may come out another size.
+TEST(ScenePreparationTest, AGameStartedBeforeItsWindowShowsTheFirstFrameOfTheWindowItGets) {
+  struct Case {
+    SDL_Point expected;
+    const char* what;
+  };
+  for (const Case& c : {Case{{1350, 900}, "the size expected"}, Case{{960, 640}, "another size"}}) {
+    SCOPED_TRACE(c.what);
+    Harness::Setup setup = AsAWindow();
+    setup.outputToCome = c.expected;
+    Harness window(setup);
+    window.LoadSceneFile(Fixture("showcase.json"));
+    const uint64_t started = window.FrameCount() + 1;
+    for (int i = 0; i < 3; ++i) {
+      window.Frames(1);
+      EXPECT_FALSE(window.Game().Draw()) << "nothing to draw on yet";
+    }
+    EXPECT_EQ(window.FrameCount(), started) << "the game holds until it is shown";
+    window.AttachOutput();
+    RunUntilDrawn(window);
+    const int made = Textures(window).Rasterisations();
+    window.Frames(1);
+    EXPECT_EQ(Textures(window).Rasterisations(), made) << "the first drawn frame made no picture itself";
+
+    Harness fixedStep;
+    fixedStep.LoadSceneFile(Fixture("showcase.json"));
+    fixedStep.Frames(2);
+    EXPECT_TRUE(test_support::FramePixels(window) == test_support::FramePixels(fixedStep));
+    EXPECT_EQ(Textures(window).Count(), Textures(fixedStep).Count()) << "none kept at the size expected";
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -269,13 +269,14 @@ TEST_F(SceneReadBehindFramesTest, ASceneAskedForAgainInEveryFrameOfItsReadStillA
 // The frame that loads the scene that asked in its first frame for another is not drawn: neither
 // is that scene while the next one is read, so it never shows.
 TEST_F(SceneReadBehindFramesTest, ASceneReplacedBeforeItWasDrawnIsNotDrawnWhileTheNextOneIsRead) {
-  held.Release();
+  held.Release(1);  // the scene it is replaced by is still being read in the frame after
   Scenes().LoadScene(1);
   StepUntilLoaded();
   Scenes().LoadScene(0);
   Step();
   EXPECT_EQ(game->BuildIndex(), 1);
   EXPECT_FALSE(game->Game().Draw());
+  held.Release();
   StepUntilLoaded();
   // The scene it was replaced by is drawn once its pictures are in.
   bool drawn = false;
