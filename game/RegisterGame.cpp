@@ -29,6 +29,7 @@ void RegisterGame() {
   RegisterCafeteria(registry);
   engine::Hooks().onRunStart = SoundToggle::ApplyStoredChoice;
   engine::Hooks().windowSizeKey = keys::kWindowSize.name;
+  engine::Hooks().outputSizeKey = keys::kOutputSize.name;
   sdk::SetStoreLinkGate(ParentGate::Ask);
   // A greyed-out button anywhere answers a press softly, never with silence.
   engine::Button::SetRefusedAnswer(SoundNotYet);

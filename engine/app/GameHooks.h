@@ -11,6 +11,9 @@ struct GameHooks {
   std::function<void()> onRunStart;
   // The settings key under which the window remembers its size; empty: it is not remembered.
   std::string windowSizeKey;
+  // The settings key under which the window keeps the size in pixels it drew at when it last
+  // opened, so the next start makes its first pictures for that size; empty: it is not kept.
+  std::string outputSizeKey;
 };
 
 GameHooks& Hooks();

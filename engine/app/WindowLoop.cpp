@@ -34,11 +34,19 @@ WindowSize UsableArea(SDL_Window* window) {
   return {area.w, area.h};
 }
 
-// The size the player left the window at on an earlier run, read before the run's store opens.
-std::optional<WindowSize> RememberedSize(const std::filesystem::path& dataDir) {
-  const std::string& key = Hooks().windowSizeKey;
-  if (key.empty()) return std::nullopt;
-  return UnpackWindowSize(SettingsStore(dataDir / "settings.txt").GetInt(key, 0));
+// What earlier runs kept, read before this run's store opens: the size the player left the window
+// at, and the pixels it drew at when it last opened.
+struct KeptSizes {
+  std::optional<WindowSize> window;
+  std::optional<WindowSize> output;
+};
+
+KeptSizes ReadKeptSizes(const std::filesystem::path& dataDir) {
+  SettingsStore settings(dataDir / "settings.txt");
+  auto read = [&](const std::string& key) {
+    return key.empty() ? std::nullopt : UnpackWindowSize(settings.GetInt(key, 0));
+  };
+  return {read(Hooks().windowSizeKey), read(Hooks().outputSizeKey)};
 }
 
 // Once the window exists its frame is known, so the whole of it, frame included, is made to fit.
@@ -144,8 +152,18 @@ class WindowSession {
 
   void Present() {
     SDL_RenderPresent(renderer_);
-    if (presents_++ == 0)
-      Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after SDL started");
+    if (presents_++ > 0) return;
+    Log::Info("First frame on screen, " + std::to_string(SDL_GetTicks()) + " ms after SDL started");
+    KeepOutputSize();
+  }
+
+  // So that the next start makes its first pictures at the size this one draws at.
+  void KeepOutputSize() {
+    const std::string& key = Hooks().outputSizeKey;
+    WindowSize output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    if (!key.empty() && UnpackWindowSize(PackWindowSize(output)))
+      game_.GetSettings().SetInt(key, PackWindowSize(output));
   }
 
   // A window's first present sets up its pixels with the display, which takes longer than any
@@ -305,8 +323,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return 2;
   }
-  const std::optional<WindowSize> remembered = RememberedSize(dataDir);
-  const WindowSize expected = OpeningWindowSize({}, remembered);
+  const KeptSizes kept = ReadKeptSizes(dataDir);
+  const WindowSize expected = kept.output.value_or(OpeningWindowSize({}, kept.window));
   // Declared before the game, so they outlive it: its textures belong to the renderer.
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
@@ -330,10 +348,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return 2;
   }
-  const WindowSize size = OpeningWindowSize(UsableArea(nullptr), remembered);
+  const WindowSize size = OpeningWindowSize(UsableArea(nullptr), kept.window);
   window.reset(SDL_CreateWindow("Busy Office", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window) FitOnScreen(window.get(), remembered);
+  if (window) FitOnScreen(window.get(), kept.window);
   if (window) renderer.reset(CreateWindowRenderer(window.get()));
   if (!renderer) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());

@@ -31,6 +31,9 @@ inline constexpr SettingKey kConsent{"Consent", 0};          // 0: gathering con
 inline constexpr SettingKey kSoundOff{"MusicOff", 0};
 // The window's size once the player has resized it: width << 16 | height, in screen pixels.
 inline constexpr SettingKey kWindowSize{"WindowSize", 0};
+// The pixels the window drew at when it last opened, packed the same way: the next start makes
+// its first pictures at that size while its window opens.
+inline constexpr SettingKey kOutputSize{"OutputSize", 0};
 }  // namespace keys
 
 int32_t ReadSetting(SettingKey key);

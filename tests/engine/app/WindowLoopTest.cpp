@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "engine/app/GameHooks.h"
 #include "engine/app/RunApp.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/WindowLoop.h"
+#include "engine/app/WindowSize.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace engine {
@@ -89,6 +91,17 @@ TEST_F(WindowLoopTest, AWindowBackInFocusDrawsAgain) {
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   EXPECT_GE(RunForHalfASecond(), 24);
+}
+
+// The next start makes its first pictures, while its window opens, at the size this one drew at.
+TEST_F(WindowLoopTest, TheWindowKeepsThePixelsItDrewAtForTheNextStart) {
+  std::filesystem::create_directories(dataDir_);
+  SDL_SetWindowSize(window_, 480, 320);
+  Hooks().outputSizeKey = "OutputSize";
+  RunForHalfASecond();
+  Hooks().outputSizeKey.clear();
+  SettingsStore kept(dataDir_ / "settings.txt");
+  EXPECT_EQ(UnpackWindowSize(kept.GetInt("OutputSize", 0)), (WindowSize{480, 320}));
 }
 
 }  // namespace
