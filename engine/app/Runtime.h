@@ -73,6 +73,11 @@ class Runtime {
   // The window's renderer, for a game started with an output to come. A window that opened at
   // another size than expected has the scene prepared again.
   void AttachOutput(SDL_Renderer* sdl, bool redrawChangesOnly);
+  // Renders the prepared scene's texts at once. Before the output is attached this may run on
+  // another thread, as long as nothing else touches the game meanwhile.
+  void RenderTexts() {
+    if (renderer_) renderer_->RenderTexts(scene_);
+  }
 
   // This game must not write its save folder (another game holds it): it says so in the log and
   // on screen, and keeps its values in memory only. A headless run then ends with status 2.
@@ -85,6 +90,9 @@ class Runtime {
   }
   // Whether the last Draw found the new scene's first pictures still being made (the game holds).
   bool WaitingForPictures() const { return waitingForPictures_; }
+  // While waiting: whether the next frame has some of that work to do at once (texts to render, pictures
+  // to make textures of), rather than waiting on the workers.
+  bool PictureWorkInHand() const { return renderer_ && renderer_->PictureWorkInHand(); }
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
   OverlayHost& GetOverlays() { return overlays_; }

@@ -118,6 +118,7 @@ class WindowSession {
   }
 
   long Run() {
+    WarmUp();
     auto last = std::chrono::steady_clock::now();
     while (!quit_ && !game_.GetPlatform().QuitRequested()) {
       game_.GetInput().BeginFrame();
@@ -167,16 +168,17 @@ class WindowSession {
   }
 
   // A window's first present sets up its pixels with the display, which takes longer than any
-  // later one; done while the first pictures are being made, in black, it holds up nothing.
+  // later one; done at once, in black, while the first pictures are still being made, it holds up
+  // nothing.
+  void WarmUp() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    game_.RedrawAll();
+  }
+
   void WaitForPictures() {
-    if (!warmedUp_) {
-      warmedUp_ = true;
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-      SDL_RenderPresent(renderer_);
-      game_.RedrawAll();
-    }
-    std::this_thread::sleep_for(kPicturesPoll);
+    if (!game_.PictureWorkInHand()) std::this_thread::sleep_for(kPicturesPoll);
   }
 
   // A held game draws nothing and sleeps until something happens to the window.
@@ -304,7 +306,6 @@ class WindowSession {
   WindowSize openedAt_;
   bool held_ = false;
   bool quit_ = false;
-  bool warmedUp_ = false;
   long presents_ = 0;
 };
 }  // namespace
@@ -344,7 +345,11 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
   game.Frame(0);
   game.Draw();
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // The texts are rendered meanwhile on a thread of their own: the display's start is mostly waiting.
+  std::thread texts([&game] { game.RenderTexts(); });
+  const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  texts.join();
+  if (!displayStarted) {
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return 2;
   }

@@ -153,6 +153,10 @@ bool Renderer::PicturesPending(Scene& scene) {
 
 void Renderer::FinishPictures(Scene& scene) {
   textures_.FinishNow();
+  RenderTexts(scene);
+}
+
+void Renderer::RenderTexts(Scene& scene) {
   if (textsLeft_) textsLeft_ = PrepareTexts(scene, std::chrono::steady_clock::time_point::max());
 }
 

@@ -50,6 +50,11 @@ class Renderer {
   bool PicturesPending(Scene& scene);
   // Waits for the pictures and texts the scene's first frame shows.
   void FinishPictures(Scene& scene);
+  // Renders the prepared scene's texts at once; before there is an output, into pixels its first
+  // frame makes textures of.
+  void RenderTexts(Scene& scene);
+  // Whether some of what PicturesPending takes in is ready for it now, rather than still being made.
+  bool PictureWorkInHand() const { return textsLeft_ || textures_.ArrivedWaiting(); }
 
   int OutputWidth() const;
   int OutputHeight() const;

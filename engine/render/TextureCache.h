@@ -48,6 +48,8 @@ class TextureCache {
   bool CollectFinished(std::chrono::steady_clock::time_point until);
   // Whether a picture needed now is not yet a texture.
   bool NowWaiting() const { return nowWaiting_ > 0; }
+  // Whether pictures the workers finished are waiting to be made textures.
+  bool ArrivedWaiting() const { return !arrived_.empty(); }
   // Waits until every picture needed now is in.
   void FinishNow();
 

@@ -19,6 +19,8 @@ struct Text::Cache {
   Color outlineColor;
   TextAlignment alignment = TextAlignment::Center;
   std::unique_ptr<OwnedTexture> picture;
+  // Rendered while there was no renderer yet (the window still opening): a texture at the next draw.
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels{nullptr, SDL_FreeSurface};
 
   bool Matches(const Text& t, int size, int outline, int wrap) const {
     return text == t.text && pixelSize == size && pixelOutline == outline && wrapWidth == wrap && bold == t.bold &&
@@ -36,10 +38,15 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color colo
 }  // namespace
 
 const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixelOutline, int wrapWidth) const {
-  if (cache_ && cache_->Matches(*this, pixelSize, pixelOutline, wrapWidth)) return cache_->picture.get();
+  if (cache_ && cache_->Matches(*this, pixelSize, pixelOutline, wrapWidth)) {
+    if (cache_->pixels && context.Sdl())
+      cache_->picture = TakeSurfaceAsTexture(context.Sdl(), cache_->pixels.release());
+    return cache_->picture.get();
+  }
   if (!context.MayRenderText()) return nullptr;
   // A fresh cache rather than a changed one: a copy made by instantiation may share the old one.
-  cache_ = std::make_shared<Cache>(Cache{text, pixelSize, pixelOutline, wrapWidth, bold, OpaqueColor(), outlineColor, alignment, nullptr});
+  cache_ = std::make_shared<Cache>(
+      Cache{text, pixelSize, pixelOutline, wrapWidth, bold, OpaqueColor(), outlineColor, alignment});
   Cache& c = *cache_;
   TTF_Font* font = GameFont(pixelSize, bold);
   if (!font || text.empty()) return nullptr;
@@ -58,6 +65,10 @@ const OwnedTexture* Text::Picture(DrawContext& context, int pixelSize, int pixel
       SDL_FreeSurface(letters);
       result = outlineSurface;
     }
+  }
+  if (!context.Sdl()) {
+    c.pixels.reset(result);
+    return nullptr;
   }
   c.picture = TakeSurfaceAsTexture(context.Sdl(), result);
   return c.picture.get();

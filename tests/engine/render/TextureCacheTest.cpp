@@ -144,7 +144,8 @@ TEST(ScenePreparationTest, AWindowsFirstFrameIsTheOneAFixedStepRunDraws) {
 }
 
 // A window starts the game before its display has opened: the first scene is prepared for the size
-// the window is expected to open at, and the window may come out another size.
+// the window is expected to open at and its texts are rendered, and the window may come out another
+// size.
 TEST(ScenePreparationTest, AGameStartedBeforeItsWindowShowsTheFirstFrameOfTheWindowItGets) {
   struct Case {
     SDL_Point expected;
@@ -162,6 +163,7 @@ TEST(ScenePreparationTest, AGameStartedBeforeItsWindowShowsTheFirstFrameOfTheWin
       EXPECT_FALSE(window.Game().Draw()) << "nothing to draw on yet";
     }
     EXPECT_EQ(window.FrameCount(), started) << "the game holds until it is shown";
+    window.Game().RenderTexts();
     window.AttachOutput();
     RunUntilDrawn(window);
     const int made = Textures(window).Rasterisations();
