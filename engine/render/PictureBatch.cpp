@@ -30,19 +30,27 @@ PictureBatch::PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> 
 }
 
 PictureBatch::~PictureBatch() {
-  {
-    std::lock_guard lock(mutex_);
-    cancel_ = true;
-  }
+  Cancel();
   for (std::thread& t : workers_) t.join();
   for (FinishedPicture& f : finished_)
     if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
+}
+
+void PictureBatch::Cancel() {
+  std::lock_guard lock(mutex_);
+  cancel_ = true;
+}
+
+bool PictureBatch::Stopped() {
+  std::lock_guard lock(mutex_);
+  return cancel_ && underWay_ == 0;
 }
 
 std::optional<size_t> PictureBatch::Next(bool nowOnly) {
   std::lock_guard lock(mutex_);
   // A thread that only helps with the first frame takes nothing the first frame does not need.
   if (cancel_ || next_ >= keys_.size() || (nowOnly && next_ >= nowCount_)) return std::nullopt;
+  ++underWay_;
   return next_++;
 }
 
@@ -50,6 +58,7 @@ void PictureBatch::Work(bool nowOnly) {
   while (std::optional<size_t> n = Next(nowOnly)) {
     Picture picture = ReadPicture(keys_[*n], format_);
     std::lock_guard lock(mutex_);
+    --underWay_;
     finished_.push_back({keys_[*n], std::move(picture), *n < nowCount_});
     ++finishedAll_;
     if (*n < nowCount_ && ++finishedNow_ == nowCount_) nowDone_.notify_all();

@@ -26,6 +26,11 @@ class PictureBatch {
   // Stops what has not started and waits for the pictures under way (each is one picture's work).
   ~PictureBatch();
 
+  // Stops what has not started; the pictures under way are finished, and dropped with the batch.
+  void Cancel();
+  // Once cancelled: whether no picture is under way any more, so destroying the batch waits for none.
+  bool Stopped();
+
   // The pictures finished since the last call.
   std::vector<FinishedPicture> TakeFinished();
   // Whether every picture of the batch is finished (taken or not).
@@ -42,6 +47,7 @@ class PictureBatch {
   Uint32 format_;
   std::mutex mutex_;
   size_t next_ = 0;
+  size_t underWay_ = 0;
   bool cancel_ = false;
   std::condition_variable nowDone_;
   std::vector<FinishedPicture> finished_;

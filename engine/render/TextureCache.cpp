@@ -74,7 +74,10 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
 
 void TextureCache::BeginScene() {
   // What the old scene kept for later is not worth waiting for now.
-  batch_.reset();
+  if (batch_) {
+    batch_->Cancel();
+    stopping_.push_back(std::move(batch_));
+  }
   DestroyMadeAhead();
   for (FinishedPicture& f : arrived_)
     if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
@@ -121,6 +124,7 @@ void TextureCache::StartRequested() {
 }
 
 bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) {
+  std::erase_if(stopping_, [](const std::unique_ptr<PictureBatch>& b) { return b->Stopped(); });
   if (batch_) {
     bool allFinished = batch_->AllFinished();
     for (FinishedPicture& f : batch_->TakeFinished()) arrived_.push_back(std::move(f));

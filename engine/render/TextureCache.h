@@ -77,6 +77,8 @@ class TextureCache {
   std::vector<PictureKey> now_;
   std::vector<PictureKey> later_;
   std::unique_ptr<PictureBatch> batch_;
+  // Batches of scenes gone, let go of once their pictures under way are done, so no frame waits.
+  std::vector<std::unique_ptr<PictureBatch>> stopping_;
   std::deque<FinishedPicture> arrived_;  // finished, not yet textures
   std::vector<SDL_Texture*> leaving_;    // let go of, not yet destroyed
   // Making a large texture takes longer than copying a picture into it, so those the first frame
