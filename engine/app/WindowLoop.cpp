@@ -314,21 +314,9 @@ long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game,
   return WindowSession(window, renderer, game, dataDir).Run();
 }
 
-// The display takes a while to start, so the game starts first: the first scene is loaded and its
-// pictures set going for the size the window is expected to open at, and they are made while the
-// window opens.
-int RunWindow(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
-    return 2;
-  }
-  const KeptSizes kept = ReadKeptSizes(dataDir);
-  const WindowSize expected = kept.output.value_or(OpeningWindowSize({}, kept.window));
-  // Declared before the game, so they outlive it: its textures belong to the renderer.
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
+namespace {
+// A window's game, started before its window is there.
+Runtime::Config WindowGameConfig(const Options& options, const std::filesystem::path& dataDir, WindowSize expected) {
   Runtime::Config config;
   config.outputToCome = SDL_Point{expected.width, expected.height};
   config.audio = OpenAudio();
@@ -338,7 +326,25 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
   config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
   config.scenesFolder = GameAssetPaths().ScenesFolder();
   config.waitForPictures = false;
-  Runtime game(std::move(config));
+  return config;
+}
+}  // namespace
+
+// The display takes a while to start, so the game starts first: the first scene is loaded and its
+// pictures set going for the size the window is expected to open at, and they are made while the
+// window opens.
+int RunWindow(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot start SDL: ") + SDL_GetError());
+    return 2;
+  }
+  const KeptSizes kept = ReadKeptSizes(dataDir);
+  // Declared before the game, so they outlive it: its textures belong to the renderer.
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
+  Runtime game(WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
   if (!lock.Held()) game.StopSaving(lock.Problem());
   if (!LoadStartScene(game.GetScenes(), options)) return 2;
   game.GetInput().BeginFrame();
