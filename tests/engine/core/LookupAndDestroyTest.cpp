@@ -136,11 +136,12 @@ TEST(RememberedLookupTest, AnswersAsFindDoesAfterEveryChangeToTheHierarchy) {
   }
 }
 
-// Taking down a scene once erased each root from the front of the list: ten times the roots took a
-// hundred times as long. Best of three runs each, so a busy machine does not decide.
+// Taking down a scene once erased each root from the front of the list: thirty times the roots took
+// some four hundred times as long. Best of five runs each, and the bar far from either, so neither a
+// busy machine nor the cache misses of the larger scene decide.
 double BestTeardownSeconds(int roots) {
   double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 5; ++run) {
     Scene scene;
     for (int i = 0; i < roots; ++i) scene.AddRoot(std::make_unique<GameObject>("Root"));
     auto start = std::chrono::steady_clock::now();
@@ -150,9 +151,9 @@ double BestTeardownSeconds(int roots) {
   return best;
 }
 
-TEST(SceneTeardownTest, TenTimesTheRootsTakeAboutTenTimesAsLong) {
-  double small = BestTeardownSeconds(4000), large = BestTeardownSeconds(40000);
-  EXPECT_LT(large / small, 30) << "4000 roots: " << small << " s, 40000 roots: " << large << " s";
+TEST(SceneTeardownTest, ThirtyTimesTheRootsTakeAboutThirtyTimesAsLong) {
+  double small = BestTeardownSeconds(1000), large = BestTeardownSeconds(30000);
+  EXPECT_LT(large / small, 150) << "1000 roots: " << small << " s, 30000 roots: " << large << " s";
 }
 
 }  // namespace
