@@ -31,25 +31,28 @@ bool Renderer::Attach(SDL_Renderer* sdl) {
   SDL_Point prepared = expected_;
   sdl_ = sdl;
   textures_.Attach(sdl);
-  return OutputWidth() == prepared.x && OutputHeight() == prepared.y;
+  SDL_Point output = OutputSize();
+  return output.x == prepared.x && output.y == prepared.y;
+}
+
+SDL_Point Renderer::OutputSize() const {
+  SDL_Point size = expected_;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &size.x, &size.y);
+  return size;
 }
 
 int Renderer::OutputWidth() const {
-  int w = expected_.x, h = expected_.y;
-  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
-  return w;
+  return OutputSize().x;
 }
 
 int Renderer::OutputHeight() const {
-  int w = expected_.x, h = expected_.y;
-  if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
-  return h;
+  return OutputSize().y;
 }
 
 CameraView Renderer::MainView() const {
-  int w = OutputWidth(), h = OutputHeight();
-  if (Camera* camera = Camera::Main()) return camera->ViewFor(w, h);
-  return {Letterbox(w, h, 1.5f), {0, 0}, 5};
+  SDL_Point output = OutputSize();
+  if (Camera* camera = Camera::Main()) return camera->ViewFor(output.x, output.y);
+  return {Letterbox(output.x, output.y, 1.5f), {0, 0}, 5};
 }
 
 DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
@@ -62,7 +65,8 @@ bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
     record.RecordInto(&*damage_);
     damage_->Begin();
     DrawAll(scene, record, over);
-    std::optional<SDL_Rect> region = damage_->Finish(OutputWidth(), OutputHeight());
+    SDL_Point output = OutputSize();
+    std::optional<SDL_Rect> region = damage_->Finish(output.x, output.y);
     if (!region) return false;
     SDL_RenderSetClipRect(sdl_, &*region);
   }
@@ -77,7 +81,8 @@ void Renderer::DrawAll(Scene& scene, DrawContext& context, const DrawOver& over)
   Camera* camera = Camera::Main();
   Color background = camera ? camera->background : Color{0, 0, 0, 1};
   // Black bars where the window's shape differs from the camera's; the camera's colour inside.
-  float w = static_cast<float>(OutputWidth()), h = static_cast<float>(OutputHeight());
+  SDL_Point output = OutputSize();
+  float w = static_cast<float>(output.x), h = static_cast<float>(output.y);
   bool bars = view.viewport.w < w - 0.5f || view.viewport.h < h - 0.5f;
   Color clear = bars ? Color{0, 0, 0, 1} : background;
   // A fill, not a clear: a clear would wipe the whole output where only a region is drawn again.
@@ -161,7 +166,7 @@ void Renderer::RenderTexts(Scene& scene) {
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
-  int w = OutputWidth(), h = OutputHeight();
+  auto [w, h] = OutputSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return false;
   bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&

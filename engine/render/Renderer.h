@@ -56,6 +56,8 @@ class Renderer {
   // Whether some of what PicturesPending takes in is ready for it now, rather than still being made.
   bool PictureWorkInHand() const { return textsLeft_ || textures_.ArrivedWaiting(); }
 
+  // In pixels; the size expected until an output is attached.
+  SDL_Point OutputSize() const;
   int OutputWidth() const;
   int OutputHeight() const;
   // The main camera's mapping for the current output (a default view when there is no camera).
