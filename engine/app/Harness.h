@@ -56,6 +56,9 @@ class Harness {
   void Tap(Vec2 world);
   // The same at the centre of the object's bounds; false when there is no such object.
   bool TapObject(const std::string& name);
+  // Press and release in one frame, as a quick mouse click or touch often comes.
+  void Click(Vec2 world);
+  bool ClickObject(const std::string& name);
   void Press(Vec2 world);
   void Move(Vec2 world);
   void Release();
@@ -78,6 +81,8 @@ class Harness {
   Vec2 WorldToPixel(Vec2 world) const;
 
  private:
+  // The centre of the object's bounds, else its position; none when there is no such object.
+  std::optional<Vec2> CentreOf(const std::string& name) const;
   // One frame with the given pointer and key events applied before it.
   void Step(const std::function<void(Input&)>& events = {});
 

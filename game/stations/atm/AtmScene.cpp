@@ -149,11 +149,12 @@ void AtmScene::CreateCustomer(int32_t a) {
 void AtmScene::Update() {
   engine::GamePlatform().RequestLandscape();
   RunClock();
-  if (!engine::GameInput().PointerPressedThisFrame()) return;
-  const engine::Vec2 world = engine::GameInput().PointerWorld();
+  TakeWorldPress();
+}
+
+void AtmScene::PressPlayAt(engine::Vec2 world) {
   TapMachine(world);
   TapHandOver(world);
-  PressFinalButtons(world);
 }
 
 // The target card has gone: the customers get their looks and the first one walks up.

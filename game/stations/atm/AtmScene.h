@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
 namespace game {
 
@@ -64,6 +64,7 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
  protected:
   void AfterTargetCard() override;
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   engine::Routine PleaseWaitRoutine();

@@ -1,9 +1,13 @@
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/DragBehaviour.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,9 +22,9 @@
 #include "game/shell/SelectionS.h"
 #include "game/shell/SettingKeys.h"
 #include "game/toolkit/NamedObjects.h"
-#include "game/toolkit/RateUs.h"
 #include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/RateUs.h"
 #include "sdk/rating/RatePromptPackage.h"
 
 namespace game {
@@ -69,11 +73,17 @@ const engine::MethodTableBase* LevelOutcome::Methods() const {
   return &methods;
 }
 
+bool LevelOutcome::TakesNamedCall(std::string_view name) const {
+  return !closed_ || LevelOutcome::Methods()->Has(name);
+}
+
 void LevelOutcome::BeginOutcome() {
   const StationOutcome& station = Outcome();
   if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::ShowIfDue);
   Final = false;
   TaskComplete = false;
+  verdict_ = Verdict::Open;
+  closed_ = false;
   StoreCoins = LoadCoinBalance();
   SetTextOf("LevelCoins", std::to_string(StoreCoins));
   if (station.hidesPanelsAtStart) {
@@ -112,6 +122,9 @@ bool LevelOutcome::PatienceBarEmpty() const {
 }
 
 void LevelOutcome::TimeOut() {
+  if (verdict_ != Verdict::Open) return;
+  verdict_ = Verdict::Failed;
+  CloseStation();
   BeforeFailedPopup();
   if (Outcome().completePopup == CompletePopup::FadeIn) {
     FinalPopShow();
@@ -124,6 +137,8 @@ void LevelOutcome::TimeOut() {
 }
 
 void LevelOutcome::CompleteLevel() {
+  if (verdict_ != Verdict::Open) return;
+  verdict_ = Verdict::Complete;
   timerS = false;
   TimerS = false;
   TaskComplete = true;
@@ -151,7 +166,23 @@ void LevelOutcome::PayLevelCoins() {
   SaveCoinBalance(StoreCoins);
 }
 
+// From here the popup is all there is. What would carry the station's play on behind it stops in
+// this one place: its routines and delayed calls, the named calls of its tweens and buttons
+// (TakesNamedCall), its drags, and its presses on the world (TakeWorldPress).
+void LevelOutcome::CloseStation() {
+  if (closed_) return;
+  closed_ = true;
+  StopAllRoutines();
+  CancelInvoke();
+  gameObject().GetScene()->Walk([](engine::GameObject& o) {
+    for (engine::Behaviour* b : o.Behaviours())
+      if (auto* drag = dynamic_cast<engine::DragBehaviour*>(b)) drag->SetEnabled(false);
+    return true;
+  });
+}
+
 void LevelOutcome::ShowPopup(bool complete) {
+  CloseStation();
   SetShown(FinalBoxShow, true);
   SetTitle(complete);
   MoveButtonsIn(complete);
@@ -159,8 +190,10 @@ void LevelOutcome::ShowPopup(bool complete) {
 
 void LevelOutcome::MoveButtonsIn(bool complete) {
   const StationOutcome& station = Outcome();
+  liveButtons_.clear();
   auto move = [this](const std::string& name, const ButtonMove& m, bool rightHand) {
     if (!m.moved) return;
+    liveButtons_.push_back(name);
     motionKit.Moves(name, m.target.x, m.target.y, 1, m.delay, kEaseOutElastic, rightHand ? "FianlBtnsAL" : "",
                     &gameObject());
   };
@@ -170,30 +203,31 @@ void LevelOutcome::MoveButtonsIn(bool complete) {
   move(forwardButton_, complete ? station.next : station.tryAgain, true);
 }
 
+void LevelOutcome::TakeWorldPress() {
+  const engine::Input& input = engine::GameInput();
+  if (!input.PointerPressedOnWorld()) return;
+  if (closed_)
+    PressFinalButtons(input.PointerWorld());
+  else
+    PressPlayAt(input.PointerWorld());
+}
+
+// One press, one button: the last one brought in is the one on top.
 void LevelOutcome::PressFinalButtons(engine::Vec2 world) {
   if (!Final) return;
   const StationOutcome& station = Outcome();
-  if (station.rateUsPressable && SpriteContains("RateUsBtn", world)) {
-    Click();
-    RateScene();
-  }
-  if (SpriteContains("ReplayBtn", world)) {
-    Click();
-    ReplayScene();
-    Final = false;
-  }
-  if (SpriteContains("TryBtn", world)) {
-    Click();
-    TryScene();
-    Final = false;
-  }
-  if (SpriteContains("NextBtn", world)) {
-    if (station.unlocksOnNext) UnlockAfterFinishing(SelectionS::MyBtnNumber);
-    Click();
-    NextScene();
-    if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::AddCustomEvent);
-    Final = false;
-  }
+  auto pressed = std::find_if(liveButtons_.rbegin(), liveButtons_.rend(),
+                              [world](const std::string& name) { return SpriteContains(name, world); });
+  if (pressed == liveButtons_.rend()) return;
+  const std::string& name = *pressed;
+  if (name == "RateUsBtn" && !station.rateUsPressable) return;
+  Click();
+  if (name == "RateUsBtn") return RateScene();
+  Final = false;
+  if (name != "NextBtn") return TryScene();
+  if (station.unlocksOnNext) UnlockAfterFinishing(SelectionS::MyBtnNumber);
+  NextScene();
+  if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::AddCustomEvent);
 }
 
 void LevelOutcome::Click() {
@@ -233,6 +267,7 @@ engine::Routine LevelOutcome::FinalPopupRoutine() {
 }
 
 void LevelOutcome::FinalPopShow() {
+  CloseStation();
   SetTitle(!PatienceBarEmpty());
   motionKit.FadeSlow("FinalDailougeBox", 1, 1, 0.5f, kEaseOutElastic);
   motionKit.FadeSlow("Level Complete", 1, 1, 0.6f, kEaseOutElastic, "BtnsM", &gameObject());

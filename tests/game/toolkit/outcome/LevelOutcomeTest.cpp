@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
-#include "tests/game/toolkit/OutcomeStage.h"
+#include "tests/game/toolkit/outcome/OutcomeStage.h"
 
 namespace game {
 namespace {
