@@ -111,6 +111,7 @@ void Harness::Move(Vec2 world) {
 
 void Harness::Release() {
   Step([&](Input& in) { in.PointerUp(WorldToPixel(pointerWorld_)); });
+  GestureEnded();
 }
 
 void Harness::Tap(Vec2 world) {
@@ -124,6 +125,7 @@ void Harness::Click(Vec2 world) {
     in.PointerDown(WorldToPixel(world));
     in.PointerUp(WorldToPixel(world));
   });
+  GestureEnded();
 }
 
 std::optional<Vec2> Harness::CentreOf(const std::string& name) const {
@@ -163,12 +165,18 @@ void Harness::KeyBack() {
 void Harness::PressKey(Key key) {
   Step([key](Input& in) { in.KeyDown(key); });
   Step([key](Input& in) { in.KeyUp(key); });
+  GestureEnded();
 }
 
 void Harness::Type(std::string_view text) {
   Step([text](Input& in) {
     for (char c : text) in.CharacterTyped(c);
   });
+  GestureEnded();
+}
+
+void Harness::GestureEnded() {
+  if (afterEachGesture_) afterEachGesture_();
 }
 
 GameObject* Harness::Find(const std::string& path) const {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -69,6 +70,10 @@ class Harness {
   // Characters typed on a physical keyboard, all in one frame.
   void Type(std::string_view text);
 
+  // Called once each gesture of a player has been played (the release of a tap or a drag, a click,
+  // a key, typing): a test can stop a playthrough after any step of it.
+  void AfterEachGesture(std::function<void()> listener) { afterEachGesture_ = std::move(listener); }
+
   // As the game finds objects: the first active object of the name in hierarchy order, else the
   // first inactive one. "A/B" is B found that way among the descendants of A.
   GameObject* Find(const std::string& path) const;
@@ -83,6 +88,7 @@ class Harness {
  private:
   // The centre of the object's bounds, else its position; none when there is no such object.
   std::optional<Vec2> CentreOf(const std::string& name) const;
+  void GestureEnded();
   // One frame with the given pointer and key events applied before it.
   void Step(const std::function<void(Input&)>& events = {});
 
@@ -92,6 +98,7 @@ class Harness {
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Runtime> runtime_;
   Vec2 pointerWorld_;
+  std::function<void()> afterEachGesture_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/DragBehaviour.h"
+#include "engine/input/HitArea.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -124,8 +125,9 @@ bool LevelOutcome::PatienceBarEmpty() const {
 void LevelOutcome::TimeOut() {
   if (verdict_ != Verdict::Open) return;
   verdict_ = Verdict::Failed;
-  CloseStation();
+  // The station puts away what it shows first (a dish carried goes back to its place).
   BeforeFailedPopup();
+  CloseStation();
   if (Outcome().completePopup == CompletePopup::FadeIn) {
     FinalPopShow();
     TimerS = false;
@@ -174,11 +176,13 @@ void LevelOutcome::CloseStation() {
   closed_ = true;
   StopAllRoutines();
   CancelInvoke();
-  gameObject().GetScene()->Walk([](engine::GameObject& o) {
+  std::vector<engine::DragBehaviour*> drags;
+  gameObject().GetScene()->Walk([&drags](engine::GameObject& o) {
     for (engine::Behaviour* b : o.Behaviours())
-      if (auto* drag = dynamic_cast<engine::DragBehaviour*>(b)) drag->SetEnabled(false);
+      if (auto* drag = dynamic_cast<engine::DragBehaviour*>(b); drag && !drag->IsDestroyed()) drags.push_back(drag);
     return true;
   });
+  for (engine::DragBehaviour* drag : drags) engine::RemoveWithHitArea(*drag);
 }
 
 void LevelOutcome::ShowPopup(bool complete) {
