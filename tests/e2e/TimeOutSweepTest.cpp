@@ -12,7 +12,8 @@
 
 // A level whose clock runs out while a step is under way ends there. Each station's level is
 // played again and again; the n-th time, its clock runs out right after the player's n-th gesture
-// (or a moment later), the child goes on tapping what lies behind the popup, and then presses Try.
+// (or a moment later; a countdown that holds while the child waits runs out as soon as the child can
+// act again), the child goes on tapping what lies behind the popup, and then presses Try.
 // Whatever was under way when the clock ran out must not pay, unlock, change the popup or start
 // anything behind it, and the one press on Try loads the station once.
 
@@ -25,7 +26,8 @@ struct Station {
   std::function<void()> open;              // the level afresh, with the same seed each time
   std::function<engine::Harness&()> game;  // the running game
   std::function<void()> play;              // the whole level, as a child plays it
-  std::function<bool()> runOut;            // the clock to its end now; false when it is not running
+  std::function<bool()> runOut;            // the clock to its end; false when it is not running
+  std::function<bool()> closed;            // the level's end is on screen
   std::function<void()> playOn;            // what a child taps and drags behind the popup
   std::function<std::string()> progress;   // the station's own state of play, which the popup freezes
   int buildIndex;
@@ -41,6 +43,7 @@ std::string Fields(const T&... values) {
 struct Covered {
   int timeOuts = 0;    // cases where the clock ran out with the level under way
   int clockStill = 0;  // gestures after which the clock was not running (before the start, after the end)
+  int completed = 0;   // the clock held while the child waited, and the level was complete by then
 };
 
 std::string Title(engine::Harness& game) {
@@ -73,7 +76,6 @@ void DragUncovered(engine::Harness& game, const std::string& name, engine::Vec2 
 
 void ExpectFailedAndFinal(const Station& station, int coinsBefore, int levelBefore) {
   engine::Harness& game = station.game();
-  game.Frames(1);
   const std::string frozen = station.progress();
   for (int i = 0; i < 12; ++i) {
     station.playOn();
@@ -124,6 +126,13 @@ Covered SweepTimeOuts(const Station& station, float delay) {
       ++covered.clockStill;
       continue;
     }
+    // A clock that holds while the child waits runs out at the next moment the child can act.
+    for (int frame = 0; frame < 60 * 20 && !station.closed(); ++frame) game.Frames(1);
+    game.Frames(1);
+    if (Title(game) == "FinalPopups/Level Complete") {
+      ++covered.completed;
+      continue;
+    }
     ++covered.timeOuts;
     ExpectFailedAndFinal(station, coinsBefore, levelBefore);
   }
@@ -133,8 +142,8 @@ void SweepAndReport(const Station& station, const char* name) {
   for (float delay : {0.0f, 0.7f}) {
     Covered covered = SweepTimeOuts(station, delay);
     EXPECT_GT(covered.timeOuts, 5) << "the sweep reached the level's steps";
-    std::printf("%s, time-out %.1f s after a gesture: %d steps swept, %d with the clock still\n", name, delay,
-                covered.timeOuts, covered.clockStill);
+    std::printf("%s, time-out %.1f s after a gesture: %d steps swept, %d with the clock still, %d complete first\n",
+                name, delay, covered.timeOuts, covered.clockStill, covered.completed);
   }
 }
 
@@ -158,6 +167,7 @@ TEST_F(CounterTimeOutSweep, ATimeOutDuringAnyStepOfTheDeskEndsTheLevelThere) {
                         SetBarHeight(0);
                         return true;
                       },
+                  .closed = [this] { return Desk().IsClosed(); },
                   .playOn =
                       [this] {
                         TapUncovered(*harness, "FormSlip");
@@ -207,6 +217,7 @@ TEST_F(AtmTimeOutSweep, ATimeOutDuringAnyStepAtTheAtmEndsTheLevelThere) {
                         Atm().num = 1.01f;
                         return true;
                       },
+                  .closed = [this] { return Atm().IsClosed(); },
                   .playOn =
                       [this] {
                         for (const char* machine : {"Machine1", "Machine2", "Machine3"})
@@ -242,6 +253,7 @@ TEST_F(CafeteriaTimeOutSweep, ATimeOutDuringAnyStepAtTheCafeteriaEndsTheLevelThe
                         Cafe().num = 1.01f;
                         return true;
                       },
+                  .closed = [this] { return Cafe().IsClosed(); },
                   .playOn =
                       [this] {
                         for (int dish = 0; dish <= 7; ++dish) DragUncovered(*harness, Twin(dish), kTray);

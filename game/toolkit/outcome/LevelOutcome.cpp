@@ -22,6 +22,7 @@
 #include "game/shell/Progress.h"
 #include "game/shell/SelectionS.h"
 #include "game/shell/SettingKeys.h"
+#include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/TaskCheer.h"
@@ -107,8 +108,10 @@ void LevelOutcome::RunClock() {
   }
 }
 
+// The clock is fair: it holds while the child can only wait for the station, as it holds for the
+// pause panel and an advertisement.
 void LevelOutcome::CountDown() {
-  if (!timerS) return;
+  if (!timerS || IsChildWaiting()) return;
   num -= engine::GameClock().DeltaTime();
   int minutes = static_cast<int>(std::floor(num / 60.0f));
   int seconds = static_cast<int>(std::floor(std::fmod(num, 60.0f)));

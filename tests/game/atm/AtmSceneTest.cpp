@@ -278,4 +278,25 @@ TEST_F(AtmSceneTest, ATimeOutInTheFrameOfAMachineTapWins) {
   EXPECT_FALSE(Atm().MachineIsOk);
 }
 
+// The clock is fair: it holds while the machine thinks and prints, when there is nothing to touch,
+// and runs while the receipt waits for the child.
+TEST_F(AtmSceneTest, TheCountdownHoldsWhileTheChildCanOnlyWait) {
+  constexpr float kAFewFrames = 3.0f / 60;
+  OpenAtm(1, 13);
+  UntilAllArrived();
+  OpenMachine(1);
+  InsertCard();
+  Type(Pin());
+  harness->TapObject("KeyEnter");
+  const float atEnter = Atm().num;
+  RunUntil([this] { return Shown("AtmSelectionBtns"); }, "the service buttons");
+  EXPECT_NEAR(Atm().num, atEnter, kAFewFrames) << "held through \"please wait\"";
+  harness->TapObject("BalanceBtn");
+  const float atPrint = Atm().num;
+  UntilReceiptReady();
+  EXPECT_NEAR(Atm().num, atPrint, kAFewFrames) << "held while the receipt prints";
+  harness->Seconds(1);
+  EXPECT_NEAR(Atm().num, atPrint - 1, kAFewFrames) << "runs while the receipt waits to be taken";
+}
+
 }  // namespace
