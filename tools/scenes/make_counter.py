@@ -19,7 +19,7 @@ import pathlib
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
                               PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
                               title_sprite)
-from scene_parts import PARENT_GATE, pause_panel, sound, sprite, write_scene
+from scene_parts import COINS_WON, PARENT_GATE, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -279,7 +279,7 @@ def scene():
     objects = [camera(), {"include": "prefabs/AdsManager"}, {"include": "prefabs/RatePrompt"}, controller()]
     objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), drop_mark(), guide_arrow()] + desk_sounds()
     objects += [{"include": "prefabs/CashRegister", "position": [2.6, -3.55, 0], "active": False},
-                {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"},
+                {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"}, COINS_WON,
                 {"include": "prefabs/TaskCheer"}, hud(), form_scene(), shop(), {"include": "prefabs/RateUsBox"}]
     # Between the form's answer box and the keyboard, over the filing cabinet at the desk.
     objects += [pause_panel((600, 50)), PARENT_GATE]

@@ -10,12 +10,18 @@ BESIDE_TOP_BANNER = (245, 378)
 
 def outcome_parts(target_card=None):
     """What every station shows around a level: its goal card (renamed where the station's code
-    calls it otherwise), the final popup with its sounds and the cheer for a finished task."""
+    calls it otherwise), the final popup with its sounds and the coins it pays, and the cheer for a
+    finished task."""
     card = {"include": "prefabs/TargetCard", **({"name": target_card} if target_card else {}), "active": False}
     return [card,
             {"include": "prefabs/FinalPopup", "active": False},
             {"include": "prefabs/PopupSounds"},
+            COINS_WON,
             {"include": "prefabs/TaskCheer"}]
+
+
+# The complete popup's "+N" and the coin that flies into the counter (over the HUD, under dialogs).
+COINS_WON = {"include": "prefabs/CoinsWon"}
 
 
 def pause_panel(button_at):

@@ -26,6 +26,7 @@
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/CoinsWon.h"
 #include "game/toolkit/outcome/RateUs.h"
 #include "sdk/rating/RatePromptPackage.h"
 
@@ -34,6 +35,9 @@ namespace game {
 namespace {
 constexpr int kEaseOutElastic = static_cast<int>(engine::Ease::OutElastic);
 constexpr float kSceneChangePause = 0.5f;
+// The popup's cheer bursts from the board, over it and under its title and buttons.
+constexpr engine::Vec2 kPopupCheer{0.12f, 0.4f};
+constexpr int kBehindTheTitle = 101;
 
 // "{0:00}:{1:00}": each part with at least two digits.
 std::string TwoDigits(int value) {
@@ -71,6 +75,7 @@ const engine::MethodTableBase* LevelOutcome::Methods() const {
       {"RateScene", &LevelOutcome::RateScene},
       {"showRateUs", &LevelOutcome::showRateUs},
       {"ShowAdOnComplete", &LevelOutcome::ShowAdOnComplete},
+      {"CoinsLanded", &LevelOutcome::CoinsLanded},
   };
   return &methods;
 }
@@ -157,7 +162,6 @@ void LevelOutcome::CompleteLevel() {
       BoxSound();
       ShowPopup(true);
       Final = true;
-      PlayTaskCheer();
       break;
     case CompletePopup::FadeIn:
     case CompletePopup::None:
@@ -167,8 +171,9 @@ void LevelOutcome::CompleteLevel() {
 
 void LevelOutcome::PayLevelCoins() {
   StoreCoins += BtnsLevel::NumbersOfCoins;
-  SetTextOf("LevelCoins", std::to_string(StoreCoins));
   SaveCoinBalance(StoreCoins);
+  // Where the popup pays them in, the counter counts up as the coin lands.
+  if (!HasCoinsWonBadge()) SetTextOf("LevelCoins", std::to_string(StoreCoins));
 }
 
 // From here the popup is all there is. What would carry the station's play on behind it stops in
@@ -204,8 +209,13 @@ void LevelOutcome::MoveButtonsIn(bool complete) {
     motionKit.Moves(name, m.target.x, m.target.y, 1, m.delay, kEaseOutElastic, rightHand ? "FianlBtnsAL" : "",
                     &gameObject());
   };
-  if (complete || station.failedPopupHasRateUs) move("RateUsBtn", station.rateUs, false);
-  move("ReplayBtn", station.replay, false);
+  if (complete) {
+    move("RateUsBtn", station.rateUs, false);
+    move("ReplayBtn", station.replay, false);
+  } else {
+    // A friendly face instead of a cheer: the clock ran out, the child is welcome to try again.
+    motionKit.FadeSlow("TryAgainPicture", 1, 0.5f, 0.3f, static_cast<int>(engine::Ease::OutSine));
+  }
   forwardButton_ = complete ? "NextBtn" : "TryBtn";
   move(forwardButton_, complete ? station.next : station.tryAgain, true);
 }
@@ -261,7 +271,7 @@ void LevelOutcome::BoxSound() {
 
 engine::Routine LevelOutcome::BoxSoundRoutine() {
   co_await engine::WaitSeconds{0.5f};
-  PlaySoundOf("PopupSound");
+  PlaySoundOf(Won() ? "PopupSound" : "TryAgainSound");
 }
 
 void LevelOutcome::FinalPopup() {
@@ -275,21 +285,30 @@ engine::Routine LevelOutcome::FinalPopupRoutine() {
 
 void LevelOutcome::FinalPopShow() {
   CloseStation();
-  SetTitle(!PatienceBarEmpty());
+  SetTitle(Won());
   motionKit.FadeSlow("FinalDailougeBox", 1, 1, 0.5f, kEaseOutElastic);
   motionKit.FadeSlow("Level Complete", 1, 1, 0.6f, kEaseOutElastic, "BtnsM", &gameObject());
   BoxSound();
 }
 
 void LevelOutcome::BtnsM() {
-  MoveButtonsIn(!PatienceBarEmpty());
+  MoveButtonsIn(Won());
 }
 
+// The popup's buttons have landed. A completed level cheers behind the title and pays its coins
+// into the counter.
 void LevelOutcome::FianlBtnsAL() {
   Final = true;
   PulseForwardButton();
-  const StationOutcome& station = Outcome();
-  if (station.cheersWhenArmed) PlayTaskCheerAt(station.cheerPoint.x, station.cheerPoint.y);
+  if (!Won()) return;
+  PlayTaskCheerBehind(kPopupCheer.x, kPopupCheer.y, kBehindTheTitle);
+  if (!ShowCoinsWon(BtnsLevel::NumbersOfCoins, gameObject())) CoinsLanded();
+}
+
+void LevelOutcome::CoinsLanded() {
+  SetShown(FindNamed("FlyingCoin"), false);
+  SetTextOf("LevelCoins", std::to_string(StoreCoins));
+  PlaySoundOf("CoinSound");
 }
 
 // The guide arrow would stand behind the popup, so the button to press next swells instead.

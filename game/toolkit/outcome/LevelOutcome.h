@@ -53,6 +53,8 @@ class LevelOutcome : public engine::Behaviour {
   void TakeWorldPress();
   // The level's end is on screen: the station behind the popup has stopped.
   bool IsClosed() const { return closed_; }
+  // The level ends (or may still end) well: its time did not run out.
+  bool Won() const { return verdict_ != Verdict::Failed; }
 
   // Operations by the game's names.
   void Targt();
@@ -67,6 +69,7 @@ class LevelOutcome : public engine::Behaviour {
   void RateScene();
   void showRateUs();
   void ShowAdOnComplete();
+  void CoinsLanded();
 
  protected:
   LevelOutcome() = default;

@@ -239,14 +239,19 @@ TEST_F(AtmSceneTest, ServingTheLastCustomerPaysAtOnceAndShowsTheCompletePopupASe
   UntilReceiptReady();
   harness->TapObject("ATMSlip");
   RunUntil([this] { return Atm().TaskComplete; }, "the level complete");
-  EXPECT_EQ(Words("LevelCoins").text, "80");
   EXPECT_EQ(harness->Game().GetSettings().GetInt("coins"), 80);
+  EXPECT_EQ(Words("LevelCoins").text, "0") << "the counter waits for the popup's coin";
   EXPECT_FALSE(Atm().timerS);
   harness->Seconds(0.95f);
   EXPECT_FALSE(Shown("FinalPopup"));
   harness->Seconds(0.1f);
   EXPECT_TRUE(Shown("FinalPopup"));
   EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
+  RunUntil([this] { return Atm().Final; }, "the popup's buttons in");
+  EXPECT_TRUE(Shown("CoinsWon"));
+  EXPECT_EQ(Words("CoinsWonText").text, "+80");
+  RunUntil([this] { return Words("LevelCoins").text == "80"; }, "the coin landed in the counter");
+  EXPECT_FALSE(Shown("FlyingCoin"));
 }
 
 TEST_F(AtmSceneTest, ATimeOutClosesTheViewAndNothingWaitingCanBeHandedOver) {

@@ -18,7 +18,8 @@ class CafeteriaOutcomeTest : public CafeteriaTest {
   // The arrow waits above the place where "NextBtn" or "TryBtn" lands.
   void ExpectArrowOnTheRightHandButton() const {
     const engine::Vec3 arrow = Object("Arrow").transform.Position();
-    EXPECT_EQ(arrow.x, 1.89f);
+    const game::StationOutcome& outcome = Cafe().Outcome();
+    EXPECT_EQ(arrow.x, Cafe().Won() ? outcome.next.target.x : outcome.tryAgain.target.x);
     EXPECT_GT(arrow.y, -0.5f);
     EXPECT_LT(arrow.y, 0);
     EXPECT_EQ(Alpha("Arrow"), 1);
