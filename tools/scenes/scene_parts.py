@@ -6,6 +6,11 @@ import json
 
 # Where the pause button sits in a station whose top corners hold its HUD: right of the top banner.
 BESIDE_TOP_BANNER = (245, 378)
+# In the cafeteria: below the clock, clear of the customer's order bubble.
+BELOW_THE_CLOCK = (602, 283)
+# In the lobby, whose camera travels along the wall and its signs: the bottom-left corner of the
+# floor, left of the rug, the seats and the token machine, with the next button in the other corner.
+BOTTOM_LEFT_CORNER = (-602, -378)
 
 
 def outcome_parts(target_card=None):
