@@ -213,7 +213,7 @@ def form_scene():
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
         ui("AutoTypeText", (LINES_X, 321), (530, 124), text(40)),
-        ui("KeyboardText", (LINES_X - 14, 162), (500, 84), text(60)),
+        ui("KeyboardText", (LINES_X, 162), (500, 84), text(60, caret=True)),
         # The verdict leaves the right-hand end of its line to the pause button.
         ui("TextMassage", (LINES_X - 70, 47), (435, 110), text(30, "#000000")),
     ]
