@@ -173,6 +173,9 @@ def form_panel(k):
         children.append(ui(f"{place['widget']}Label", (place["x"], place["label_y"]), (420, LABEL_H),
                            image(label_sprite(place["label"]), raycastTarget=False)))
         children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 12, BOX_H), text(42)))
+    if FORMS[k]["style"] == "card":  # the card's holder: the game puts the customer's photo in its frame
+        children.append(ui("CardPhoto", (131 - PAPER_W / 2, PAPER_H / 2 - 211), (170, 188),
+                           image("HighSchool/Characters/Portrait/Face1", raycastTarget=False)))
     return ui(f"Form{k}", FORM_CENTRE, (PAPER_W, PAPER_H), image(f"CounterScene/Forms/Paper{k}"),
               children=children, active=False)
 
