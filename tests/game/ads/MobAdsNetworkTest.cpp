@@ -197,6 +197,11 @@ TEST_F(MobAdsNetworkTest, AnInterstitialComesOnlyAfterThreeMinutesOfPlayAndAnAsk
 
   // Play at a station: the ATM's clock runs out after a minute, and the time behind its popup counts too.
   harness_.LoadBuildIndex(BuildIndex::kAtm);
+  harness_.Game().GetClock().SetTimeScale(0);
+  harness_.Seconds(200);
+  Ads().ShowInterstitial();
+  EXPECT_TRUE(ShownUnits().empty()) << "time with the game paused is no play";
+  harness_.Game().GetClock().SetTimeScale(1);
   harness_.Seconds(179);
   Ads().ShowInterstitial();
   EXPECT_TRUE(ShownUnits().empty());
