@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "game/shell/SettingKeys.h"
 #include "sdk/ads/HouseAds.h"
 
@@ -87,11 +90,18 @@ void MobAdsNetwork::Awake() {
   houseAds_ = std::make_unique<sdk::HouseAds>();
   network_ = &houseAds_->Network();
   if (!_consentController) _consentController = &houseAds_->Consent();
+  pacing_.Resume();
+}
+
+// The manager outlives every scene, so it is the one to count the play between full-screen ads.
+void MobAdsNetwork::Update() {
+  if (instance == this) pacing_.CountPlay(engine::Scenes().BuildIndex(), engine::GameClock().DeltaTime());
 }
 
 void MobAdsNetwork::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
+  pacing_.Save();
   DestroyAllAds();
   _consentController = nullptr;
   network_ = nullptr;
@@ -102,6 +112,7 @@ void MobAdsNetwork::DestroyAllAds() {
   DestroyAd(bannerView);
   DestroyAd(customBannerView);
   for (int slot = 1; slot <= 3; ++slot) DestroyAd(Slot(slot));
+  slotOnScreen_ = 0;
   DestroyAd(rewardedAd);
 }
 
@@ -165,13 +176,13 @@ void MobAdsNetwork::ConsentGathered(std::optional<std::string> error) {
 
 MobAdsNetwork::BannerSlot MobAdsNetwork::StandardBanner() {
   sdk::AdSize size = _bannerType == AdSizes::SmartBanner ? sdk::AdSize::SmartBanner : sdk::AdSize::Banner;
-  return {bannerView, statusOfBanner, AdUnit_Banner, size, _bannerPosition, "ShowBanner", "HideBanner",
-          "BannerAdLoaded"};
+  return {bannerView,      statusOfBanner, AdUnit_Banner, size,
+          _bannerPosition, "ShowBanner",   "HideBanner",  "BannerAdLoaded"};
 }
 
 MobAdsNetwork::BannerSlot MobAdsNetwork::CustomBanner() {
-  return {customBannerView, statusOfCustomBanner, AdUnit_Custom_Banner, sdk::AdSize::MediumRectangle,
-          _customBannerPosition, "ShowCustomBanner", "HideCustomBanner", "CustomBannerAdLoaded"};
+  return {customBannerView,      statusOfCustomBanner, AdUnit_Custom_Banner, sdk::AdSize::MediumRectangle,
+          _customBannerPosition, "ShowCustomBanner",   "HideCustomBanner",   "CustomBannerAdLoaded"};
 }
 
 void MobAdsNetwork::RequestBanner(BannerSlot slot) {
@@ -206,13 +217,21 @@ void MobAdsNetwork::Hide(BannerSlot slot) {
   if (slot.view) slot.view->Hide();
 }
 
-void MobAdsNetwork::ShowBanner() { Show(StandardBanner(), nlohmann::json::object()); }
+void MobAdsNetwork::ShowBanner() {
+  Show(StandardBanner(), nlohmann::json::object());
+}
 
-void MobAdsNetwork::HideBanner() { Hide(StandardBanner()); }
+void MobAdsNetwork::HideBanner() {
+  Hide(StandardBanner());
+}
 
-void MobAdsNetwork::ShowCustomBanner() { Show(CustomBanner(), nlohmann::json::object()); }
+void MobAdsNetwork::ShowCustomBanner() {
+  Show(CustomBanner(), nlohmann::json::object());
+}
 
-void MobAdsNetwork::HideCustomBanner() { Hide(CustomBanner()); }
+void MobAdsNetwork::HideCustomBanner() {
+  Hide(CustomBanner());
+}
 
 void MobAdsNetwork::RemoveBanner() {
   Note("RemoveBanner");
@@ -237,6 +256,7 @@ const std::string& MobAdsNetwork::SlotUnit(int slot) const {
 
 void MobAdsNetwork::RequestInterstitial(int slot) {
   if (!network_) return;
+  if (slot == slotOnScreen_) slotOnScreen_ = 0;
   DestroyAd(Slot(slot));
   network_->LoadInterstitial(SlotUnit(slot), NewRequest(),
                              [this, slot](std::unique_ptr<sdk::InterstitialAd> ad, std::optional<sdk::AdError> error) {
@@ -253,18 +273,24 @@ void MobAdsNetwork::InterstitialLoaded(int slot, std::unique_ptr<sdk::Interstiti
   }
   Slot(slot) = std::move(ad);
   Slot(slot)->SetClosedHandler([this, slot, closed = messages.closed] {
+    slotOnScreen_ = 0;
     engine::Log::Info(closed);
     RequestInterstitial(slot);
   });
 }
 
 void MobAdsNetwork::ShowInterstitial() {
-  Note("ShowInterstitial");
-  if (DroppedBeforeInitialize("ShowInterstitial")) return;
+  // Too soon after the last full-screen ad: this ad point passes without one, and no slot is touched.
+  const bool tooSoon = !pacing_.MayShow();
+  Note("ShowInterstitial",
+       tooSoon ? nlohmann::json{{"playToGo", std::ceil(pacing_.SecondsToGo())}} : nlohmann::json::object());
+  if (DroppedBeforeInitialize("ShowInterstitial") || tooSoon) return;
   try {
     for (int slot = 1; slot <= 3; ++slot)
       if (Slot(slot) && Slot(slot)->CanShow()) {
         Slot(slot)->Show();
+        slotOnScreen_ = slot;
+        pacing_.Restart();
         return;
       }
     for (int slot = 1; slot <= 3; ++slot) RequestInterstitial(slot);

@@ -9,9 +9,10 @@
 #include "engine/core/Behaviour.h"
 #include "game/ads/AdSizes.h"
 #include "game/ads/BannerStatus.h"
-#include "sdk/ads/TestAdUnits.h"
+#include "game/ads/FullScreenAdPacing.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/ConsentService.h"
+#include "sdk/ads/TestAdUnits.h"
 
 namespace sdk {
 class HouseAds;
@@ -66,6 +67,7 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   ~MobAdsNetwork() override;
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
   const engine::MethodTableBase* Methods() const override;
 
@@ -84,6 +86,8 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
   // afterwards asks for non-personalised ads.
   void SetNonPersonalizedAds(bool nonPersonalized);
   bool NonPersonalizedAds() const { return nonPersonalizedAds_; }
+  // An interstitial is on screen: whatever the child must see waits until it has closed.
+  bool FullScreenAdOnScreen() const { return slotOnScreen_ != 0; }
 
  private:
   struct SlotMessages {
@@ -130,6 +134,8 @@ class MobAdsNetwork : public engine::ComponentOf<MobAdsNetwork, engine::Behaviou
 
   bool nonPersonalizedAds_ = false;
   bool initialized_ = false;  // InitializeAds has run, after consent
+  int slotOnScreen_ = 0;      // the interstitial slot shown and not yet closed or destroyed, else 0
+  FullScreenAdPacing pacing_;
   std::unique_ptr<sdk::HouseAds> houseAds_;
   sdk::AdNetwork* network_ = nullptr;
 };

@@ -8,4 +8,9 @@ inline void AskAdManager(void (MobAdsNetwork::*operation)()) {
   if (auto* ads = MobAdsNetwork::instance) (ads->*operation)();
 }
 
+// A run without a manager has no ad on screen.
+inline bool FullScreenAdOnScreen() {
+  return MobAdsNetwork::instance && MobAdsNetwork::instance->FullScreenAdOnScreen();
+}
+
 }  // namespace game

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Vec3.h"
+#include "engine/time/Routine.h"
 
 namespace game {
 
@@ -23,9 +25,18 @@ class BtnsLevel : public engine::ComponentOf<BtnsLevel, engine::Behaviour> {
   const engine::MethodTableBase* Methods() const override;
 
   void Gos();
+  // A press on the button while it is locked: it shakes its head, a padlock pops up over it and the
+  // soft "not yet" sounds.
+  void RefusePress();
 
  private:
   void PointGuideArrowHere();
+  void PulseInsteadOfTheArrow();
+  void PopLockHint();
+  engine::Routine Shake();
+
+  engine::Vec3 rest_;    // where the button stands on the board when it is still
+  float shakeLeft_ = 0;  // seconds of shaking to go; a press while shaking starts it again
 };
 
 }  // namespace game

@@ -27,6 +27,12 @@ inline constexpr SettingKey kRated{"rated", 0};              // 1: the rate box 
 inline constexpr SettingKey kPolicyOff{"PolicyOff", 0};      // exactly 100: the privacy policy is accepted
 inline constexpr SettingKey kConsentSet{"ConsentSet", 0};    // present: a consent answer was given
 inline constexpr SettingKey kConsent{"Consent", 0};          // 0: gathering consent failed; nothing reads it
+// Seconds of play between two full-screen ads, and before the first: small children get long
+// stretches of play, not an ad at every door. Nothing in the game writes it.
+inline constexpr SettingKey kFullScreenAdGap{"FullScreenAdGap", 180};
+// Seconds of play since the last full-screen ad (since the first start, before any), kept across
+// runs so that quitting and starting again brings no ad sooner.
+inline constexpr SettingKey kPlaySinceFullScreenAd{"PlaySinceFullScreenAd", 0};
 // 1: every sound of the game is off, music and effects (the key's name is older than that meaning).
 inline constexpr SettingKey kSoundOff{"MusicOff", 0};
 // The window's size once the player has resized it: width << 16 | height, in screen pixels.

@@ -65,8 +65,12 @@ class CafeteriaPlaythroughTest : public menutest::MenuTest {
 };
 
 TEST_F(CafeteriaPlaythroughTest, Level21FromTheGridServesBothCustomersToTheCompletePopupAndUnlocksLevel22) {
-  ReadyMenu();
+  // A later start of a player who has come this far and played long enough for a full-screen ad.
+  NewProcess(true);
   Settings().SetInt("level", 21);
+  Settings().SetInt("PlaySinceFullScreenAd", 180);
+  harness->LoadBuildIndex(BuildIndex::kMainMenu);
+  harness->Seconds(1.6f);
   harness->Game().GetRandom().Seed(kSeed);
   ASSERT_TRUE(harness->TapObject("PlayBtn"));
   ASSERT_TRUE(RunUntil([this] { return harness->BuildIndex() == BuildIndex::kLevelSelection; }, "the grid"));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -19,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
-#include "tests/game/counter/DeskPlay.h"
 #include "tests/e2e/PlaythroughBase.h"
+#include "tests/game/counter/DeskPlay.h"
 #include "tests/support/GameProcess.h"
 
 // Whole levels played as a child plays them: from a fresh data folder, through the real scenes,
@@ -108,6 +109,12 @@ class PlaythroughTest : public playthrough::PlaythroughBase, public countertest:
     EXPECT_TRUE(RunUntil([this] { return Desk().Final; }, "the complete popup armed"));
   }
 
+  static size_t InterstitialsShown() {
+    const auto shows = sdk::HouseAds::Current()->Record().Find(sdk::AdRecord::kSdk, "show");
+    return std::count_if(shows.begin(), shows.end(),
+                         [](const sdk::AdEvent& e) { return e.parameters["format"] == "interstitial"; });
+  }
+
   long ActiveObjectsNamed(const std::string& name) const {
     json objects = harness->SceneReport()["objects"];
     return std::count(objects.begin(), objects.end(), name);
@@ -145,11 +152,10 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
   const float barAtPress = Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x;
   harness->Frames(30);
   EXPECT_GT(Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x, barAtPress);
-  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the interstitial over the loading bar"));
-  EXPECT_EQ(harness->BuildIndex(), BuildIndex::kLevelSelection);
-  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  // A new player has not played yet: the bar's ad point passes without a full-screen ad.
   ASSERT_TRUE(UntilScene(BuildIndex::kLobby));
   EXPECT_EQ(AdCalls("ShowInterstitial").size(), 1u);
+  EXPECT_EQ(InterstitialsShown(), 0u);
 
   // The lobby's one customer: tokens for the lit forms, the slip into the hand, the seat.
   ASSERT_TRUE(RunUntil([this] { return !LitTokenButtons().empty(); }, "lit token buttons"));
@@ -175,15 +181,14 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
   EXPECT_TRUE(Shown("AdsLoadingText"));
   EXPECT_EQ(Caption("AdsLoadingText"), "Loading... an ad may come first");
   EXPECT_FALSE(Shown("LoadingText"));
-  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the loading screen's interstitial"));
-  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
+  ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
   EXPECT_EQ(AdCalls("ShowInterstitial").size(), 2u) << "one from the grid, one from this pass";
+  EXPECT_EQ(InterstitialsShown(), 0u) << "far less than three minutes of play so far";
   const json globals = Globals();
   EXPECT_EQ(globals["HighSchool.CustomerRandNo"], json::array({1}));
   EXPECT_EQ(globals["HighSchool.AllCustomers"], (json{{"1", pressed}}));
 
   // The desk: the same customer brings the three forms, in the order they were pressed.
-  ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
   EXPECT_EQ(Picture("StandCustomer1"), "HighSchool/Characters/Sitting Pose/Sit1");
   EXPECT_EQ(Desk().arrayOfCurrentFormSelect, pressed);
   const size_t bannersShown = AdCalls("ShowBanner").size();
@@ -211,11 +216,13 @@ TEST_F(PlaythroughTest, FirstStartFromThePrivacyGateThroughTheLobbyAndTheDeskToT
 }
 
 TEST_F(PlaythroughTest, ATwoCustomerLevelFromTheGridThroughTheDeskUnlocksTheNext) {
-  StartGame();
-  harness->Frames(1);
-  ASSERT_TRUE(harness->TapObject("StartPolicyBtn"));
+  // A later start of a player who has come this far and played long enough for a full-screen ad.
+  NewProcess(true);
   Settings().SetInt("level", 5);
-  ASSERT_TRUE(RunUntil([this] { return Pressable("PlayBtn"); }, "the play button pressable"));
+  Settings().SetInt("PlaySinceFullScreenAd", 180);
+  harness->Game().GetRandom().Seed(kSeed);
+  harness->LoadBuildIndex(BuildIndex::kMainMenu);
+  harness->Seconds(3.5f);
   ASSERT_TRUE(harness->TapObject("PlayBtn"));
   ASSERT_TRUE(UntilScene(BuildIndex::kLevelSelection));
   ASSERT_TRUE(harness->TapObject("Level5"));
@@ -224,10 +231,9 @@ TEST_F(PlaythroughTest, ATwoCustomerLevelFromTheGridThroughTheDeskUnlocksTheNext
   ASSERT_TRUE(UntilScene(BuildIndex::kLobby));
 
   const std::vector<std::vector<int>> forms = PlayLobby(2);
-  ASSERT_TRUE(UntilScene(BuildIndex::kLoading));
-  ASSERT_TRUE(RunUntil(InterstitialOnScreen, "the loading screen's interstitial"));
-  ASSERT_NO_FATAL_FAILURE(CloseInterstitial());
   ASSERT_TRUE(UntilScene(BuildIndex::kCounter));
+  EXPECT_EQ(AdCalls("ShowInterstitial").size(), 2u);
+  EXPECT_EQ(InterstitialsShown(), 1u) << "the loading screen's ad point comes too soon after the grid's";
   PlayDesk(forms);
   EXPECT_EQ(Settings().GetInt("coins"), 18) << "level 5 pays 18 coins";
   if (Shown("RateUsBox")) {
@@ -238,6 +244,64 @@ TEST_F(PlaythroughTest, ATwoCustomerLevelFromTheGridThroughTheDeskUnlocksTheNext
   EXPECT_EQ(Settings().GetInt("level"), 6);
   EXPECT_TRUE(Pressable("Level6"));
   EXPECT_FALSE(Pressable("Level7"));
+}
+
+// The full-screen ads a child meets from the first start through levels 1 to 3, each level from the
+// grid through the lobby and the desk; the house ads close themselves as a child waiting would.
+struct AdsMet {
+  size_t asked = 0;               // the ad points passed: the manager asked for an interstitial
+  std::vector<uint64_t> shownAt;  // the frames interstitials came up in
+};
+
+class AdPacingPlaythroughTest : public PlaythroughTest {
+ protected:
+  AdsMet PlayLevelsOneToThree(int gapSeconds) {
+    StartGame();
+    Settings().SetInt("FullScreenAdGap", gapSeconds);
+    harness->Frames(1);
+    EXPECT_TRUE(harness->TapObject("StartPolicyBtn"));
+    EXPECT_TRUE(RunUntil([this] { return Pressable("PlayBtn"); }, "the play button pressable"));
+    EXPECT_TRUE(harness->TapObject("PlayBtn"));
+    EXPECT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(level);
+      const std::string button = "Level" + std::to_string(level);
+      EXPECT_TRUE(RunUntil([&] { return Pressable(button); }, button + " pressable"));
+      EXPECT_TRUE(harness->TapObject(button));
+      EXPECT_TRUE(UntilScene(BuildIndex::kLobby));
+      const std::vector<std::vector<int>> forms = PlayLobby(1);
+      EXPECT_TRUE(UntilScene(BuildIndex::kCounter));
+      PlayDesk(forms);
+      if (Shown("RateUsBox")) {
+        EXPECT_TRUE(harness->TapObject("NoBtn"));
+      }
+      EXPECT_TRUE(harness->TapObject("NextBtn"));
+      EXPECT_TRUE(UntilScene(BuildIndex::kLevelSelection));
+    }
+    AdsMet met;
+    met.asked = AdCalls("ShowInterstitial").size();
+    for (const sdk::AdEvent& e : sdk::HouseAds::Current()->Record().Find(sdk::AdRecord::kSdk, "show"))
+      if (e.parameters["format"] == "interstitial") met.shownAt.push_back(e.frame);
+    return met;
+  }
+};
+
+TEST_F(AdPacingPlaythroughTest, LevelsOneToThreeBringAtMostOneFullScreenAdPerThreeMinutesOfPlay) {
+  // With no gap every ad point shows one: before the lobby, before the desk and over the complete
+  // popup, three a level.
+  const AdsMet everyPoint = PlayLevelsOneToThree(0);
+  EXPECT_EQ(everyPoint.asked, 9u);
+  EXPECT_EQ(everyPoint.shownAt.size(), 9u);
+
+  const AdsMet paced = PlayLevelsOneToThree(180);
+  EXPECT_EQ(paced.asked, 9u) << "the ad points are the same";
+  std::cout << "levels 1 to 3: " << everyPoint.shownAt.size() << " full-screen ads at every ad point, "
+            << paced.shownAt.size() << " with three minutes of play between them\n";
+  ASSERT_LE(paced.shownAt.size(), 1u);
+  // A new player plays three minutes before the first; three short levels take about that long.
+  if (!paced.shownAt.empty()) {
+    EXPECT_GE(paced.shownAt[0], 180u * 60u);
+  }
 }
 
 TEST_F(PlaythroughTest, ASecondStartSkipsTheGateAndTheBackKeyLeadsFromTheGridToTheMenuUnderOneTune) {

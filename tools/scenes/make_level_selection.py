@@ -14,6 +14,8 @@ ATM_LEVELS = {11: 1, 31: 2, 50: 3}  # level: customers
 CAFETERIA_LEVELS = {21: 2, 41: 4}
 COLUMNS, ROWS = 10, 5
 BUTTON, GAP = 110, 10  # canvas units
+BADGE, BADGE_AT = 46, [40, 40]  # the station badge's size and its centre from the button's centre
+LOCK_HINT = 96
 
 # Where the loading panel stands: the camera moves there when a level is chosen.
 PANEL_X = 11.08
@@ -64,6 +66,20 @@ def caption(text, size, outline):
             "outlineColor": NAVY, "raycastTarget": False}
 
 
+def station_picture(level):
+    if level in ATM_LEVELS:
+        return "LevelSelection/StationAtm"
+    if level in CAFETERIA_LEVELS:
+        return "LevelSelection/StationCafeteria"
+    return "LevelSelection/StationDesk"
+
+
+def station_badge(level):
+    """The station the level is played at, in the button's top right corner, clear of its number."""
+    return ui("Station", [0.5, 0.5], BADGE_AT, [BADGE, BADGE],
+              {"type": "Image", "sprite": station_picture(level), "raycastTarget": False})
+
+
 def level_button(level):
     column, row = (level - 1) % COLUMNS, (level - 1) // COLUMNS
     step = BUTTON + GAP
@@ -73,7 +89,17 @@ def level_button(level):
               {"type": "Image", "sprite": "LevelSelection/Locked"},
               {"type": "Button", "interactable": False, "disabledColor": "#FFFFFF",
                "onClick": [{"target": {"ref": "LevelSelection"}, "method": "Levels", "int": level}]},
-              {"type": "BtnsLevel", "Customer": customers(level), "Total_Coins": coins(level), "unlockMeAt": level})
+              {"type": "BtnsLevel", "Customer": customers(level), "Total_Coins": coins(level), "unlockMeAt": level},
+              children=[station_badge(level)])
+
+
+def lock_hint():
+    """Pops up over a locked level when it is pressed; after the buttons, so it is drawn over them.
+    It waits shrunk to nothing rather than switched off, so that the buttons can find it."""
+    hint = ui("LockHint", [0.5, 0.5], [0, 0], [LOCK_HINT, LOCK_HINT],
+              {"type": "Image", "sprite": "LevelSelection/Padlock", "raycastTarget": False})
+    hint["scale"] = [0, 0, 1]
+    return hint
 
 
 def sprite(name, position, picture, order, **fields):
@@ -121,7 +147,7 @@ def level_grid():
                {"type": "Button", "onClick": [{"target": {"ref": "LevelSelection"}, "method": "BackToMenu"}]}),
             ui("Board", [0.5, 0], [0, 352], [1250, 650],
                {"type": "Image", "sprite": "LevelSelection/Board", "raycastTarget": False},
-               children=[level_button(n) for n in range(1, COLUMNS * ROWS + 1)]),
+               children=[level_button(n) for n in range(1, COLUMNS * ROWS + 1)] + [lock_hint()]),
             guide_arrow(),
         ],
     }

@@ -257,6 +257,8 @@ void LevelOutcome::Targt() {
 
 engine::Routine LevelOutcome::TargtRoutine() {
   co_await engine::WaitSeconds{0.5f};
+  // The goal is the level's first instruction: it comes up once a full-screen ad has closed.
+  while (FullScreenAdOnScreen()) co_await engine::NextFrame{};
   SetShown(TargetShow, true);
   SetTextOf("GetCustomer", std::to_string(BtnsLevel::NumbersOfCustomers));
   SetTextOf("GetCoins", std::to_string(BtnsLevel::NumbersOfCoins));

@@ -13,6 +13,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/RegisterGame.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/shell/SceneRouting.h"
 #include "sdk/ads/HouseAdLayout.h"
 #include "sdk/ads/HouseAds.h"
 
@@ -34,6 +35,8 @@ class MobAdsNetworkTest : public ::testing::Test {
     RegisterGame();
     harness_.LoadSceneFile(Fixture("AdsRoom.json"));
     House().Settings().autoCloseAfter = 0;
+    // The slots are tested here one show after another; the pacing between shows has its own tests.
+    SetAdGap(0);
   }
 
   MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
@@ -46,6 +49,7 @@ class MobAdsNetworkTest : public ::testing::Test {
     harness_.Frames(3);
     AwaitAnswers();
   }
+  void SetAdGap(int seconds) { harness_.Game().GetSettings().SetInt("FullScreenAdGap", seconds); }
   void SetNetwork(bool on) { harness_.Game().GetPlatform().SetNetworkOverride(on); }
 
   std::vector<std::string> SdkCalls() {
@@ -180,6 +184,40 @@ TEST_F(MobAdsNetworkTest, WithEverySlotEmptyShowsNothingAndRequestsAllThree) {
   AwaitAnswers();
   Ads().ShowInterstitial();
   EXPECT_EQ(ShownUnits(), (std::vector<std::string>{"slot-1"}));
+}
+
+TEST_F(MobAdsNetworkTest, AnInterstitialComesOnlyAfterThreeMinutesOfPlayAndAnAskTooSoonTouchesNoSlot) {
+  SetAdGap(180);
+  GiveSlotsTheirOwnUnits();
+  InitializeAndLoad();
+  Ads().ShowInterstitial();
+  EXPECT_TRUE(ShownUnits().empty()) << "a new player has not played yet";
+  EXPECT_EQ(InterstitialLoads("slot-1"), 1) << "the held ask reloads nothing";
+  EXPECT_EQ(Record().Find(AdRecord::kManager, "ShowInterstitial").back().parameters["playToGo"], 180);
+
+  // Play at a station: the ATM's clock runs out after a minute, and the time behind its popup counts too.
+  harness_.LoadBuildIndex(BuildIndex::kAtm);
+  harness_.Game().GetClock().SetTimeScale(0);
+  harness_.Seconds(200);
+  Ads().ShowInterstitial();
+  EXPECT_TRUE(ShownUnits().empty()) << "time with the game paused is no play";
+  harness_.Game().GetClock().SetTimeScale(1);
+  harness_.Seconds(179);
+  Ads().ShowInterstitial();
+  EXPECT_TRUE(ShownUnits().empty());
+  harness_.Seconds(1.1f);
+  Ads().ShowInterstitial();
+  EXPECT_EQ(ShownUnits(), (std::vector<std::string>{"slot-1"}));
+  EXPECT_TRUE(Ads().FullScreenAdOnScreen());
+  harness_.Seconds(1);
+  House().CloseFullScreenAd();
+  EXPECT_FALSE(Ads().FullScreenAdOnScreen());
+
+  harness_.Seconds(60);
+  AwaitAnswers();
+  Ads().ShowInterstitial();
+  EXPECT_EQ(ShownUnits().size(), 1u) << "one minute after the last";
+  EXPECT_EQ(Record().Find(AdRecord::kManager, "ShowInterstitial").back().parameters["playToGo"], 120);
 }
 
 TEST_F(MobAdsNetworkTest, BannerHiddenBeforeItLoadedStaysHiddenUntilShown) {
@@ -338,6 +376,7 @@ TEST(MobAdsNetworkLifetime, EndsWithItsRunSoTheNextRunStartsFresh) {
   {
     engine::Harness first(engine::Harness::Setup{.network = true, .draw = false});
     first.LoadSceneFile(Fixture("AdsRoom.json"));
+    first.Game().GetSettings().SetInt("FullScreenAdGap", 0);
     MobAdsNetwork::instance->InitializeAds();
     first.Seconds(1);
     MobAdsNetwork::instance->ShowInterstitial();

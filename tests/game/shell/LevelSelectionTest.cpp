@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/shell/SceneRouting.h"
+#include "game/toolkit/ScaleBtnEffect.h"
 #include "tests/game/shell/ShellTest.h"
 
 namespace {
@@ -37,17 +41,25 @@ class LevelSelectionTest : public ShellTest {
     return Object("Level" + std::to_string(level)).GetComponent<engine::Button>()->IsPressable();
   }
 
-  // The arrow and the buttons stand on the same board.
-  int LevelNearestTheArrowTip() const {
-    const engine::Vec3 tip = Object("Arrow").transform.localPosition;
+  // The level whose button lies nearest a little way ahead of the arrow's tip, along the way it
+  // points (the arrow and the buttons stand on the same board); 0 while the arrow is off.
+  int LevelTheArrowPointsAt() const {
+    const engine::GameObject& arrow = Object("Arrow");
+    if (!arrow.ActiveInHierarchy()) return 0;
+    const float turn = arrow.transform.localEulerAngles.z * std::numbers::pi_v<float> / 180;
+    const engine::Vec3 ahead = arrow.transform.localPosition + engine::Vec3{std::sin(turn), -std::cos(turn), 0} * 60.0f;
     int nearest = 0;
     float best = 1e9f;
     for (int level = 1; level <= 50; ++level) {
-      const engine::Vec3 d = Object("Level" + std::to_string(level)).transform.localPosition - tip;
+      const engine::Vec3 d = Object("Level" + std::to_string(level)).transform.localPosition - ahead;
       if (float distance = d.x * d.x + d.y * d.y; distance < best) best = distance, nearest = level;
     }
     return nearest;
   }
+  static bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  }
+  engine::Bounds BoundsOf(const std::string& name) const { return *harness->WorldBoundsOf(Object(name)); }
 
   engine::Vec3 CameraPosition() const { return Object("Main Camera").transform.Position(); }
   float BarWidth() const { return Object("Bar").GetComponent<engine::SpriteRenderer>()->DrawnSize().x; }
@@ -71,18 +83,64 @@ TEST_F(LevelSelectionTest, ShowsTheNumberOnEveryUnlockedButtonAndAPadlockOnTheRe
           << "level " << level;
       EXPECT_EQ(Pressable(level), open) << "level " << level;
     }
-    EXPECT_EQ(LevelNearestTheArrowTip(), c.unlocked) << "the guide arrow points at the next level to play";
+    if (c.unlocked < 50) {
+      EXPECT_EQ(LevelTheArrowPointsAt(), c.unlocked) << "the guide arrow points at the next level to play";
+    } else {
+      EXPECT_EQ(LevelTheArrowPointsAt(), 0) << "no arrow over level 40's number";
+      EXPECT_NE(Object("Level50").GetComponent<game::ScaleBtnEffect>(), nullptr) << "the last level pulses";
+    }
   }
 }
 
-TEST_F(LevelSelectionTest, ATapOnALockedButtonWobblesAndSoundsAndOpensNothing) {
+// The arrow used to bob into the number it pointed at ("40" at the end of a row).
+TEST_F(LevelSelectionTest, TheGuideArrowStandsClearOfTheButtonItPointsAtAllThroughItsBob) {
+  for (int unlocked : {1, 5, 10, 39, 40, 49}) {
+    SCOPED_TRACE("level " + std::to_string(unlocked));
+    OpenGrid(unlocked);
+    const engine::Bounds button = BoundsOf("Level" + std::to_string(unlocked));
+    for (int frame = 0; frame < 60; ++frame) {
+      harness->Frames(1);
+      ASSERT_FALSE(Overlap(BoundsOf("Arrow"), button)) << "frame " << frame;
+    }
+  }
+}
+
+// Each button shows the station its level is played at.
+TEST_F(LevelSelectionTest, EveryButtonLockedOrNotCarriesThePictureOfItsStation) {
+  OpenGrid(12);
+  for (int level = 1; level <= 50; ++level) {
+    const bool atm = level == 11 || level == 31 || level == 50;
+    const bool cafeteria = level == 21 || level == 41;
+    const std::string badge = "Level" + std::to_string(level) + "/Station";
+    const auto* image = Object(badge).GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr) << badge;
+    EXPECT_EQ(image->sprite ? image->sprite->ResourcePath() : "", atm         ? "LevelSelection/StationAtm"
+                                                                  : cafeteria ? "LevelSelection/StationCafeteria"
+                                                                              : "LevelSelection/StationDesk")
+        << badge;
+    EXPECT_TRUE(Object(badge).ActiveInHierarchy()) << badge;
+    EXPECT_FALSE(image->raycastTarget) << "a press on the badge is not taken from its button";
+  }
+}
+
+TEST_F(LevelSelectionTest, ATapOnALockedButtonShakesItUnderAPadlockWithTheNotYetSoundAndOpensNothing) {
   OpenGrid(std::nullopt);
+  const engine::Vec3 rest = Object("Level2").transform.localPosition;
   harness->TapObject("Level2");
-  harness->Frames(3);
-  EXPECT_NE(Object("Level2").transform.localEulerAngles.z, 0) << "no wobble";
   EXPECT_TRUE(Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying());
+  float widest = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    harness->Frames(1);
+    widest = std::max(widest, std::abs(Object("Level2").transform.localPosition.x - rest.x));
+  }
+  EXPECT_GT(widest, 5) << "a shake the eye can see, in reference pixels";
+  EXPECT_LE(widest, 10) << "and it keeps out of its neighbours";
+  const engine::GameObject& padlock = Object("LockHint");
+  EXPECT_EQ(padlock.transform.localPosition, rest) << "the padlock pops up over the pressed button";
+  EXPECT_GT(padlock.transform.localScale.x, 0.9f);
   harness->Seconds(1);
-  EXPECT_NEAR(Object("Level2").transform.localEulerAngles.z, 0, 0.01f) << "the button rests upright again";
+  EXPECT_EQ(Object("Level2").transform.localPosition, rest) << "the button is back in its place";
+  EXPECT_EQ(padlock.transform.localScale.x, 0) << "the padlock has gone";
   EXPECT_EQ(SelectionS::MyBtnNumber, 0);
   EXPECT_FALSE(Object("Fill").ActiveSelf());
   EXPECT_TRUE(Object("LevelCanvas").ActiveSelf());
