@@ -1,0 +1,60 @@
+#include "game/toolkit/voice/VoiceLines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneError.h"
+
+namespace game {
+
+bool VoiceLines::Has(std::string_view key) const {
+  return std::any_of(lines_.begin(), lines_.end(), [key](const VoiceLine& line) { return line.key == key; });
+}
+
+std::optional<std::string> VoiceLines::KeyShowing(std::string_view shown) const {
+  for (const VoiceLine& line : lines_)
+    if (!line.show.empty() && line.show == shown) return line.key;
+  return std::nullopt;
+}
+
+VoiceLines ReadVoiceLines(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw engine::SceneError(file + ": cannot be read");
+  try {
+    const auto table = nlohmann::json::parse(in);
+    std::vector<VoiceLine> lines;
+    for (const auto& entry : table.at("lines"))
+      lines.push_back({entry.at("key").get<std::string>(), entry.value("show", std::string()),
+                       entry.at("say").get<std::string>()});
+    return VoiceLines(std::move(lines));
+  } catch (const nlohmann::json::exception& error) {
+    throw engine::SceneError(file + ": " + error.what());
+  }
+}
+
+const VoiceLines& GameVoiceLines() {
+  static const VoiceLines lines = [] {
+    auto file = engine::GameAssetPaths().Find("voice", "lines", {".json"});
+    try {
+      if (file) return ReadVoiceLines(file->string());
+      engine::Log::Error("Voice: no voice/lines.json in the game's data; nothing will be said");
+    } catch (const engine::SceneError& error) {
+      engine::Log::Error(std::string("Voice: ") + error.what());
+    }
+    return VoiceLines({});
+  }();
+  return lines;
+}
+
+std::string KeyLineOf(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (c == '/') return "Key/Slash";
+  if (std::isalnum(u)) return std::string("Key/") + static_cast<char>(std::toupper(u));
+  return {};
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The table of everything the voice says (voice/lines.json): each line's key, the on-screen text
+// it speaks for (if any) and the words said, which the build spoke into sounds/Voice/<key>.ogg.
+struct VoiceLine {
+  std::string key, show, say;
+};
+
+class VoiceLines {
+ public:
+  explicit VoiceLines(std::vector<VoiceLine> lines) : lines_(std::move(lines)) {}
+
+  const std::vector<VoiceLine>& All() const { return lines_; }
+  bool Has(std::string_view key) const;
+  // The line that speaks for this on-screen text.
+  std::optional<std::string> KeyShowing(std::string_view shown) const;
+
+ private:
+  std::vector<VoiceLine> lines_;
+};
+
+// Reads a table file; throws SceneError naming the file when it cannot be read.
+VoiceLines ReadVoiceLines(const std::string& file);
+// The game's table, read once from its data; an empty table (and an error in the log) without one.
+const VoiceLines& GameVoiceLines();
+
+// The line that says one typed character, as it is spelled out: "Key/A", "Key/7", "Key/Slash".
+// Lower case is said as upper case; empty for a character with no line.
+std::string KeyLineOf(char c);
+
+}  // namespace game
