@@ -15,6 +15,7 @@
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NoteTag.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -155,6 +156,7 @@ engine::Routine CashStation::CashBoxRoutine() {
 
 void CashStation::CashAl() {
   PlaceGuideArrow(0.04f, -1.8f);
+  Voice::Say("Counter/TapMoney");
   CashRegistrShow = true;
 }
 
@@ -165,6 +167,7 @@ bool CashStation::OpenCashRegisterAt(engine::Vec2 world) {
   if (CashRegister) CashRegister->SetActive(true);
   SetInteractableOf("ShopBtn", false);
   generateNotes();
+  Voice::Say("Common/CountMoney");
   CashRegistrShow = false;
   return true;
 }
@@ -177,6 +180,7 @@ engine::Routine CashStation::CashRegisterRoutine() {
   co_await engine::WaitSeconds{kClosePause};
   if (CashRegister) CashRegister->SetActive(false);
   PlaceGuideArrow(2.24f, -1.38f);
+  Voice::Say("Counter/Stamp");
   engine::GameObject* stamp = FindNamed("Stamp");
   const engine::ComponentType* drag = engine::Components().Find(kStampDrag);
   if (stamp && drag) stamp->AddComponent(drag->create());

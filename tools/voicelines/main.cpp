@@ -15,6 +15,8 @@
 // them are spoken by one synthesiser process. Clips in <out> that no line names are removed.
 // Any problem prints one message naming the table (and the line) and exits 2.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -30,7 +32,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "tools/common/ManifestReading.h"
@@ -56,7 +57,8 @@ struct Line {
 
 void CheckKey(const std::string& key) {
   const bool plain = !key.empty() && key.front() != '/' && key.back() != '/' && key.find("//") == std::string::npos &&
-                     std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '/'; });
+                     std::all_of(key.begin(), key.end(),
+                                 [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '/'; });
   if (!plain) throw ManifestError("the key is not letters, digits and single '/' between them");
 }
 

@@ -25,6 +25,7 @@
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -192,6 +193,7 @@ void KeyBoard::PutSlipOnCounter(float x, float y) {
 
 void KeyBoard::PointAtWaitingSlip() {
   downArrow(-1.56f, 0.16f);
+  Voice::Say("Counter/TapPaper");
   Slip = true;
 }
 
@@ -287,7 +289,6 @@ void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
   if (engine::GameObject* slip = waiting("FormSlip"); slip && !Slip) return NudgeNotYet(*slip);
   if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
 }
-
 
 // Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
 // disarmed along with the drags.

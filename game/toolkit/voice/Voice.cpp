@@ -50,8 +50,7 @@ void Voice::SayShown(std::string_view shownText) {
 
 void Voice::Spell(std::string_view key, std::string_view value, std::string_view closingKey) {
   std::vector<std::string> keys{std::string(key)};
-  for (char c : value)
-    if (std::string piece = KeyLineOf(c); !piece.empty()) keys.push_back(piece);
+  for (std::string& piece : SpelledOut(value)) keys.push_back(std::move(piece));
   if (!closingKey.empty()) keys.emplace_back(closingKey);
   Inst().Speak(std::move(keys));
 }

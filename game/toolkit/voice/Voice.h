@@ -55,8 +55,8 @@ class Voice : public engine::ComponentOf<Voice, engine::Behaviour> {
   static inline Voice* instance_ = nullptr;
   std::vector<std::string> queue_;  // the sentence's lines still to come
   engine::VoiceId clip_ = engine::kNoVoice;
-  float clipLeft_ = 0;                      // seconds of the sounding line still to play
-  std::optional<float> musicVolume_;        // the music's own volume while it is ducked
+  float clipLeft_ = 0;                // seconds of the sounding line still to play
+  std::optional<float> musicVolume_;  // the music's own volume while it is ducked
 };
 
 }  // namespace game

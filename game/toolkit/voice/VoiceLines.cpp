@@ -28,8 +28,8 @@ VoiceLines ReadVoiceLines(const std::string& file) {
     const auto table = nlohmann::json::parse(in);
     std::vector<VoiceLine> lines;
     for (const auto& entry : table.at("lines"))
-      lines.push_back({entry.at("key").get<std::string>(), entry.value("show", std::string()),
-                       entry.at("say").get<std::string>()});
+      lines.push_back(
+          {entry.at("key").get<std::string>(), entry.value("show", std::string()), entry.at("say").get<std::string>()});
     return VoiceLines(std::move(lines));
   } catch (const nlohmann::json::exception& error) {
     throw engine::SceneError(file + ": " + error.what());
@@ -53,8 +53,22 @@ const VoiceLines& GameVoiceLines() {
 std::string KeyLineOf(char c) {
   const auto u = static_cast<unsigned char>(c);
   if (c == '/') return "Key/Slash";
+  if (c == ' ') return "Key/Space";
   if (std::isalnum(u)) return std::string("Key/") + static_cast<char>(std::toupper(u));
   return {};
+}
+
+std::vector<std::string> SpelledOut(std::string_view value) {
+  std::vector<std::string> keys;
+  for (char c : value)
+    if (std::string key = KeyLineOf(c); !key.empty()) keys.push_back(std::move(key));
+  return keys;
+}
+
+std::vector<std::string> NumberSaid(int32_t n) {
+  constexpr int32_t kLargestWord = 20;
+  if (n >= 10 && n <= kLargestWord) return {"Number/" + std::to_string(n)};
+  return SpelledOut(std::to_string(n));
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,12 @@ VoiceLines ReadVoiceLines(const std::string& file);
 // The game's table, read once from its data; an empty table (and an error in the log) without one.
 const VoiceLines& GameVoiceLines();
 
-// The line that says one typed character, as it is spelled out: "Key/A", "Key/7", "Key/Slash".
+// The line that says one typed character, as it is spelled out: "Key/A", "Key/7", "Key/Slash", "Key/Space".
 // Lower case is said as upper case; empty for a character with no line.
 std::string KeyLineOf(char c);
+// The lines that spell out a value, one a character; characters with no line are left out.
+std::vector<std::string> SpelledOut(std::string_view value);
+// An amount or a count as a child hears it: a number word up to twenty, digits above.
+std::vector<std::string> NumberSaid(int32_t n);
 
 }  // namespace game
