@@ -32,6 +32,8 @@ constexpr engine::Color kGreen{0.1f, 0.55f, 0.2f, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
 
 constexpr float kGuideSwell = 1.1f;
+// The key to press next is lit warm as well as breathing, so it stands out among forty.
+constexpr engine::Color kKeyLit{1, 0.86f, 0.4f, 1};
 constexpr float kGuideBreath = 0.45f;
 
 void SetWidgetText(engine::GameObject* widget, const std::string& text) {
@@ -50,6 +52,7 @@ void StopPulse(engine::ObjectHandle& pulsing) {
   if (engine::GameObject* object = pulsing.Get()) {
     engine::Tweens().StopAll(*object);
     object->transform.localScale = {1, 1, 1};
+    if (auto* key = object->GetComponent<engine::Button>()) key->normalColor = engine::Color::White();
   }
   pulsing = {};
 }
@@ -204,6 +207,7 @@ void KeyBoard::GuideTyping() {
   }
   if (engine::Button* key = NextKey(verdict)) {
     keyGuide_ = key->gameObject().Handle();
+    key->normalColor = kKeyLit;
     StartPulse(key->gameObject());
   }
 }
