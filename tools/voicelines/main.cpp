@@ -4,15 +4,16 @@
 //   voicelines --table FILE --out DIR --cache DIR [--stamp FILE]
 //
 // The table is {"lines": [line, ...]}; a line is {"key": "Atm/PutCardIn", "show": "...", "say":
-// "Put the card in."}: "say" is spoken into <out>/<key>.ogg, "show" is the on-screen text the line
+// "Put the card in."}: "say" is what is spoken for the key, "show" is the on-screen text the line
 // speaks for (optional; the game finds a line by it). Speech comes from Debian's festival with the
 // HTS voice cmu_us_slt_arctic_hts, or from flite where that voice is not installed, a little slower
-// than either speaks by default, so that children can follow. Every clip is trimmed of the silence
-// around it, normalised and written as short mono Ogg Vorbis.
+// than either speaks by default, so that children can follow. Every line is trimmed of the silence
+// around it, normalised, and brought to 16 kHz mono Ogg Vorbis.
 //
-// A clip is kept in the cache under a hash of its text and of everything that shapes its sound
-// (the synthesiser, its speed, the encoding), so a rebuild speaks only new or changed lines; all of
-// them are spoken by one synthesiser process. Clips in <out> that no line names are removed.
+// Every line lands in one file, <out>/Voice.ogg, and <out>/Voice.json gives each key's place in it
+// (start and length in seconds). A line's samples are kept in the cache under a hash of its text
+// and of everything that shapes its sound (the synthesiser, its speed, the rate), so a rebuild
+// speaks only new or changed lines; all of them are spoken by one synthesiser process.
 // Any problem prints one message naming the table (and the line) and exits 2.
 
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -228,10 +230,38 @@ void Tidy(Speech& speech) {
   }
 }
 
-// ---------------------------------------------------------------- the cache
+// Halves the sample rate down to at most kRate: a windowed-sinc low-pass below the new Nyquist
+// frequency, then every other sample. Speech keeps its words in the band under 8 kHz.
+constexpr int kRate = 16000;
 
-// Voice is carried well by Vorbis's lowest quality setting: about 35 kbit/s at 32 kHz.
-constexpr float kQuality = -0.1f;
+void HalveRate(Speech& speech) {
+  constexpr int kTaps = 31;  // odd, centred on the sample kept
+  std::vector<double> kernel(kTaps);
+  double sum = 0;
+  for (int i = 0; i < kTaps; ++i) {
+    const double x = i - kTaps / 2;
+    const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * 0.45 * x) / (std::numbers::pi * 0.45 * x);
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / kTaps);
+    kernel[i] = sinc * window;
+    sum += kernel[i];
+  }
+  const auto& in = speech.samples;
+  std::vector<double> out;
+  out.reserve(in.size() / 2 + 1);
+  for (size_t at = 0; at < in.size(); at += 2) {
+    double value = 0;
+    for (int i = 0; i < kTaps; ++i) {
+      const auto from = static_cast<std::ptrdiff_t>(at) + i - kTaps / 2;
+      if (from >= 0 && from < static_cast<std::ptrdiff_t>(in.size()))
+        value += in[static_cast<size_t>(from)] * kernel[i];
+    }
+    out.push_back(value / sum);
+  }
+  speech.samples = std::move(out);
+  speech.rate /= 2;
+}
+
+// ---------------------------------------------------------------- the cache
 
 // FNV-1a, 64 bits, in hex: stable across machines and compilers, unlike std::hash.
 std::string Hash(const std::string& text) {
@@ -242,21 +272,45 @@ std::string Hash(const std::string& text) {
   return hex;
 }
 
-fs::path CachedClip(const fs::path& cache, const Synthesiser& synthesiser, const std::string& say) {
+// A line's tidied samples at kRate, as 16-bit little-endian PCM.
+fs::path CachedLine(const fs::path& cache, const Synthesiser& synthesiser, const std::string& say) {
   std::ostringstream shaped;
-  shaped << synthesiser.Name() << "\nvorbis q" << kQuality << " trimmed -3 dBFS\n" << say;
-  return cache / (Hash(shaped.str()) + ".ogg");
+  shaped << synthesiser.Name() << "\n" << kRate << " Hz, trimmed, -3 dBFS\n" << say;
+  return cache / (Hash(shaped.str()) + ".pcm");
 }
 
-// Speaks every text whose clip is not cached yet, in one go, and caches the clips.
+void WritePcm(const fs::path& path, const std::vector<double>& samples) {
+  std::string bytes;
+  bytes.reserve(samples.size() * 2);
+  for (double v : samples) {
+    const auto value = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+    bytes += static_cast<char>(value & 0xff);
+    bytes += static_cast<char>((value >> 8) & 0xff);
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<double> ReadPcm(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || bytes.empty()) throw std::runtime_error("cannot read " + path.string());
+  std::vector<double> samples;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    samples.push_back(static_cast<int16_t>(LittleEndian(bytes, i, 2)) / 32768.0);
+  return samples;
+}
+
+// Speaks every text whose samples are not cached yet, in one go, and caches them.
 void FillCache(const fs::path& cache, const Synthesiser& synthesiser, const std::vector<Line>& lines) {
   std::vector<std::string> texts;
-  std::vector<fs::path> clips;
+  std::vector<fs::path> cached;
   for (const Line& line : lines) {
-    const fs::path clip = CachedClip(cache, synthesiser, line.say);
-    if (fs::exists(clip) || std::find(clips.begin(), clips.end(), clip) != clips.end()) continue;
+    const fs::path file = CachedLine(cache, synthesiser, line.say);
+    if (fs::exists(file) || std::find(cached.begin(), cached.end(), file) != cached.end()) continue;
     texts.push_back(line.say);
-    clips.push_back(clip);
+    cached.push_back(file);
   }
   if (texts.empty()) return;
   std::cout << "voicelines: speaking " << texts.size() << " lines with " << synthesiser.Name() << std::endl;
@@ -265,13 +319,44 @@ void FillCache(const fs::path& cache, const Synthesiser& synthesiser, const std:
   synthesiser.Speak(texts, work);
   for (size_t i = 0; i < texts.size(); ++i) {
     Speech speech = ReadWav(work / (std::to_string(i) + ".wav"));
+    while (speech.rate > kRate && speech.rate % 2 == 0) HalveRate(speech);
+    if (speech.rate != kRate)
+      throw std::runtime_error("the synthesiser spoke at " + std::to_string(speech.rate) + " Hz");
     Tidy(speech);
-    // Written beside the clip and renamed, so a build stopped half-way leaves no broken clip.
-    const fs::path partial = work / (std::to_string(i) + ".ogg");
-    oggwriter::WriteMonoOgg(partial, speech.samples, speech.rate, kQuality);
-    fs::rename(partial, clips[i]);
+    // Written beside the cache entry and renamed, so a build stopped half-way leaves no broken one.
+    const fs::path partial = work / (std::to_string(i) + ".pcm");
+    WritePcm(partial, speech.samples);
+    fs::rename(partial, cached[i]);
   }
   fs::remove_all(work);
+}
+
+// ---------------------------------------------------------------- the output
+
+// Voice is carried well by Vorbis's lowest quality setting (about 20 kbit/s at 16 kHz). All the
+// lines go into one file: a Vorbis header weighs as much as a second of speech, and most lines
+// are shorter than that.
+constexpr float kQuality = -0.1f;
+// Between two lines, so that neither a rounding of where a line starts nor the encoder's smear
+// across a boundary lets one line be heard in the next.
+constexpr double kGapSeconds = 0.05;
+
+// <out>/Voice.ogg holds every line; <out>/Voice.json says where: {"Key/A": [start, length], ...}
+// in seconds.
+void WriteVoice(const fs::path& out, const Synthesiser& synthesiser, const fs::path& cache,
+                const std::vector<Line>& lines) {
+  const auto gap = static_cast<size_t>(kGapSeconds * kRate);
+  std::vector<double> all(gap, 0.0);
+  nlohmann::json index = nlohmann::json::object();
+  for (const Line& line : lines) {
+    const std::vector<double> samples = ReadPcm(CachedLine(cache, synthesiser, line.say));
+    index[line.key] = {static_cast<double>(all.size()) / kRate, static_cast<double>(samples.size()) / kRate};
+    all.insert(all.end(), samples.begin(), samples.end());
+    all.insert(all.end(), gap, 0.0);
+  }
+  fs::create_directories(out);
+  oggwriter::WriteMonoOgg(out / "Voice.ogg", all, kRate, kQuality);
+  std::ofstream(out / "Voice.json") << index.dump(1) << '\n';
 }
 
 // ---------------------------------------------------------------- the run
@@ -294,30 +379,13 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-void RemoveClipsOfNoLine(const fs::path& out, const std::set<fs::path>& made) {
-  std::vector<fs::path> stale;
-  for (const auto& entry : fs::recursive_directory_iterator(out))
-    if (entry.is_regular_file() && !made.contains(entry.path())) stale.push_back(entry.path());
-  for (const fs::path& file : stale) fs::remove(file);
-}
-
 void Run(const Options& options) {
   const auto lines = ReadTable(options.table);
   const auto synthesiser = ChooseSynthesiser();
   fs::create_directories(options.cache);
   FillCache(options.cache, *synthesiser, lines);
-  std::set<fs::path> made;
-  for (const Line& line : lines) {
-    const fs::path file = options.out / (line.key + ".ogg");
-    fs::create_directories(file.parent_path());
-    fs::copy_file(CachedClip(options.cache, *synthesiser, line.say), file, fs::copy_options::overwrite_existing);
-    made.insert(file);
-  }
-  RemoveClipsOfNoLine(options.out, made);
-  if (!options.stamp.empty()) {
-    std::ofstream stamp(options.stamp);
-    for (const fs::path& file : made) stamp << file.string() << '\n';
-  }
+  WriteVoice(options.out, *synthesiser, options.cache, lines);
+  if (!options.stamp.empty()) std::ofstream(options.stamp) << (options.out / "Voice.ogg").string() << '\n';
 }
 
 }  // namespace

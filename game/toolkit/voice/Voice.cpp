@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/SceneError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "game/shell/BgSoundController.h"
@@ -19,11 +17,6 @@ namespace game {
 namespace {
 // The music drops to this share of its volume under the voice.
 constexpr float kDuckedMusic = 0.3f;
-// The sounds of the table's lines live under sounds/Voice/.
-std::string ClipName(const std::string& key) {
-  return "Voice/" + key;
-}
-
 engine::AudioSource* Music() {
   BgSoundController* music = BgSoundController::instance;
   return music ? music->gameObject().GetComponent<engine::AudioSource>() : nullptr;
@@ -107,15 +100,14 @@ void Voice::PlayNext() {
   while (!queue_.empty()) {
     const std::string key = queue_.front();
     queue_.erase(queue_.begin());
-    try {
-      engine::AudioClipHandle clip = engine::LoadAudioClip(ClipName(key));
-      clip_ = engine::Audio().Play(clip, false, 1);
-      clipLeft_ = clip->Length();
+    const auto& clips = GameVoiceClips();
+    if (auto it = clips.find(key); it != clips.end()) {
+      clip_ = engine::Audio().Play(it->second, false, 1);
+      clipLeft_ = it->second->Length();
       speaking = key;
       return DuckMusic(true);
-    } catch (const engine::SceneError& error) {
-      engine::Log::Error(std::string("Voice: ") + error.what());
     }
+    engine::Log::Error("Voice: no line \"" + key + "\"");
   }
   sentence.clear();
   DuckMusic(false);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
@@ -48,6 +50,30 @@ const VoiceLines& GameVoiceLines() {
     return VoiceLines({});
   }();
   return lines;
+}
+
+const std::map<std::string, engine::AudioClipHandle, std::less<>>& GameVoiceClips() {
+  static const auto clips = [] {
+    std::map<std::string, engine::AudioClipHandle, std::less<>> found;
+    const auto sound = engine::GameAssetPaths().FindSound("Voice");
+    const auto index = sound ? std::optional(sound->parent_path() / "Voice.json") : std::nullopt;
+    std::ifstream in(index ? *index : std::filesystem::path());
+    if (!in) {
+      engine::Log::Error("Voice: no sounds/Voice.ogg with its Voice.json in the game's data; nothing will be said");
+      return found;
+    }
+    try {
+      const nlohmann::json places = nlohmann::json::parse(in);
+      for (auto it = places.begin(); it != places.end(); ++it) {
+        const float start = it->at(0).get<float>(), length = it->at(1).get<float>();
+        found.emplace(it.key(), std::make_shared<const engine::AudioClip>("Voice/" + it.key(), *sound, length, start));
+      }
+    } catch (const nlohmann::json::exception& error) {
+      engine::Log::Error("Voice: " + index->string() + ": " + error.what());
+    }
+    return found;
+  }();
+  return clips;
 }
 
 std::string KeyLineOf(char c) {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace game {
 
@@ -30,6 +33,10 @@ class VoiceLines {
 VoiceLines ReadVoiceLines(const std::string& file);
 // The game's table, read once from its data; an empty table (and an error in the log) without one.
 const VoiceLines& GameVoiceLines();
+
+// Every line's clip, by key: its part of sounds/Voice.ogg, where sounds/Voice.json (both made by
+// the build) places it. Read once; empty (and an error in the log) when they are missing.
+const std::map<std::string, engine::AudioClipHandle, std::less<>>& GameVoiceClips();
 
 // The line that says one typed character, as it is spelled out: "Key/A", "Key/7", "Key/Slash", "Key/Space".
 // Lower case is said as upper case; empty for a character with no line.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -43,27 +44,30 @@ class VoiceTest : public MenuTest {
     for (engine::VoiceId id : TuneVoices()) loudest = std::max(loudest, Audio().HeardVolume(id));
     return loudest;
   }
-  static float LengthOf(const std::string& key) { return engine::LoadAudioClip("Voice/" + key)->Length(); }
+  static float LengthOf(const std::string& key) { return game::GameVoiceClips().at(key)->Length(); }
 };
 
-// The table and the clips the build made from it are the same set, and each clip is short speech.
+// The table and the clips the build made from it are the same set; each clip is short speech of
+// its own in the one voice file.
 TEST_F(VoiceTest, EveryLineOfTheTableHasAClipAndEveryClipALine) {
   const auto& lines = game::GameVoiceLines().All();
   ASSERT_GT(lines.size(), 50u);
-  std::set<std::string> keys, clips;
+  std::set<std::string> keys, clipped;
   for (const game::VoiceLine& line : lines) keys.insert(line.key);
-  for (const auto& root : engine::GameAssetPaths().Roots()) {
-    const auto folder = root / "sounds" / "Voice";
-    if (!std::filesystem::is_directory(folder)) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-      if (entry.is_regular_file()) clips.insert(entry.path().lexically_relative(folder).replace_extension().string());
-  }
-  EXPECT_EQ(keys, clips);
-  for (const std::string& key : keys) {
+  std::vector<std::pair<float, float>> places;
+  for (const auto& [key, clip] : game::GameVoiceClips()) {
+    clipped.insert(key);
+    places.emplace_back(clip->Start(), clip->Start() + clip->Length());
     SCOPED_TRACE(key);
-    EXPECT_GT(LengthOf(key), 0.15f);
-    EXPECT_LT(LengthOf(key), 4.0f) << "a line is a short sentence";
+    EXPECT_GT(clip->Length(), 0.15f);
+    EXPECT_LT(clip->Length(), 4.0f) << "a line is a short sentence";
   }
+  EXPECT_EQ(keys, clipped);
+  ASSERT_FALSE(places.empty());
+  std::sort(places.begin(), places.end());
+  for (size_t i = 1; i < places.size(); ++i) EXPECT_LT(places[i - 1].second, places[i].first) << "clips overlap";
+  const auto file = game::GameVoiceClips().begin()->second->File();
+  EXPECT_LE(places.back().second, engine::LoadAudioClipFile("whole", file)->Length());
 }
 
 TEST_F(VoiceTest, ASentenceIsSaidLineAfterLineAndANewOneCutsTheOldOff) {
