@@ -348,11 +348,16 @@ void WriteVoice(const fs::path& out, const Synthesiser& synthesiser, const fs::p
   const auto gap = static_cast<size_t>(kGapSeconds * kRate);
   std::vector<double> all(gap, 0.0);
   nlohmann::json index = nlohmann::json::object();
+  std::map<std::string, nlohmann::json> placeOfSaid;  // lines that say the same words share them
   for (const Line& line : lines) {
-    const std::vector<double> samples = ReadPcm(CachedLine(cache, synthesiser, line.say));
-    index[line.key] = {static_cast<double>(all.size()) / kRate, static_cast<double>(samples.size()) / kRate};
-    all.insert(all.end(), samples.begin(), samples.end());
-    all.insert(all.end(), gap, 0.0);
+    auto [place, added] = placeOfSaid.try_emplace(line.say);
+    if (added) {
+      const std::vector<double> samples = ReadPcm(CachedLine(cache, synthesiser, line.say));
+      place->second = {static_cast<double>(all.size()) / kRate, static_cast<double>(samples.size()) / kRate};
+      all.insert(all.end(), samples.begin(), samples.end());
+      all.insert(all.end(), gap, 0.0);
+    }
+    index[line.key] = place->second;
   }
   fs::create_directories(out);
   oggwriter::WriteMonoOgg(out / "Voice.ogg", all, kRate, kQuality);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,26 +49,26 @@ class VoiceTest : public MenuTest {
 };
 
 // The table and the clips the build made from it are the same set; each clip is short speech of
-// its own in the one voice file.
+// its own in the one voice file (lines that say the same words share them).
 TEST_F(VoiceTest, EveryLineOfTheTableHasAClipAndEveryClipALine) {
   const auto& lines = game::GameVoiceLines().All();
   ASSERT_GT(lines.size(), 50u);
   std::set<std::string> keys, clipped;
   for (const game::VoiceLine& line : lines) keys.insert(line.key);
-  std::vector<std::pair<float, float>> places;
+  std::set<std::pair<float, float>> places;
   for (const auto& [key, clip] : game::GameVoiceClips()) {
     clipped.insert(key);
-    places.emplace_back(clip->Start(), clip->Start() + clip->Length());
+    places.emplace(clip->Start(), clip->Start() + clip->Length());
     SCOPED_TRACE(key);
     EXPECT_GT(clip->Length(), 0.15f);
     EXPECT_LT(clip->Length(), 4.0f) << "a line is a short sentence";
   }
   EXPECT_EQ(keys, clipped);
   ASSERT_FALSE(places.empty());
-  std::sort(places.begin(), places.end());
-  for (size_t i = 1; i < places.size(); ++i) EXPECT_LT(places[i - 1].second, places[i].first) << "clips overlap";
+  for (auto it = std::next(places.begin()); it != places.end(); ++it)
+    EXPECT_LT(std::prev(it)->second, it->first) << "clips overlap";
   const auto file = game::GameVoiceClips().begin()->second->File();
-  EXPECT_LE(places.back().second, engine::LoadAudioClipFile("whole", file)->Length());
+  EXPECT_LE(places.rbegin()->second, engine::LoadAudioClipFile("whole", file)->Length());
 }
 
 TEST_F(VoiceTest, ASentenceIsSaidLineAfterLineAndANewOneCutsTheOldOff) {
