@@ -761,7 +761,6 @@ def entry_box():
     w, h = 575, 100
     body = rect(6, 6, w - 12, h - 12, 24, "#FFFFFF", 8)
     body += rect(18, 18, w - 36, h - 36, 16, "none", extra=f'stroke="{BLUE}" stroke-width="5"')
-    body += rect(w - 60, 34, 8, h - 68, 4, NAVY, extra='opacity="0.5"')  # the cursor
     write("Overlay/EntryBox", pixels("", w, h, body))
 
 

@@ -6,7 +6,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace engine {
 class Button;
@@ -77,6 +77,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
 
  protected:
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   // The queue and the bar.
@@ -88,7 +89,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void WalkIn(int32_t n);
   void PutSlipOnCounter(float x, float y);
   engine::Routine BarRemove();
-  void HandlePress();
   void AnswerPressTooEarly(engine::Vec2 world);
   // The form.
   void OpenForm();
@@ -114,7 +114,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  bool popupShown_ = false;           // the final popup covers the desk
   engine::ObjectHandle typingGuide_;  // the value to copy, breathing while it is not typed yet
   engine::ObjectHandle keyGuide_;     // the key to press next, breathing alike
   uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
