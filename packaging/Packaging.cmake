@@ -21,6 +21,7 @@ add_custom_target(icon_sizes ALL DEPENDS "${icon_stamp}")
 # The committed data and what the build generated, merged; the tests' own pieces stay behind, and so
 # does the icon's drawing: the game never shows it, the desktop takes it from share/icons below.
 install(DIRECTORY "${BUSY_ASSET_DIR}/scenes" "${BUSY_ASSET_DIR}/prefabs" "${BUSY_ASSET_DIR}/sprites"
+                  "${BUSY_ASSET_DIR}/voice"
         DESTINATION "${BUSY_DATA_DESTINATION}"
         PATTERN "Fixture" EXCLUDE
         PATTERN "Icon" EXCLUDE)

@@ -7,21 +7,26 @@
 namespace engine {
 
 // A sound by name ("ButtonClick" is sounds/ButtonClick.ogg or .wav) and its length, read from the
-// file so that headless runs know how long it plays without an audio device.
+// file so that headless runs know how long it plays without an audio device. A clip may also be a
+// part of its file, `start` seconds in: many short clips in one file share its header.
 class AudioClip {
  public:
-  AudioClip(std::string name, std::filesystem::path file, float length)
-      : name_(std::move(name)), file_(std::move(file)), length_(length) {}
+  AudioClip(std::string name, std::filesystem::path file, float length, float start = 0)
+      : name_(std::move(name)), file_(std::move(file)), length_(length), start_(start) {}
 
   const std::string& Name() const { return name_; }
   const std::filesystem::path& File() const { return file_; }
   // Seconds.
   float Length() const { return length_; }
+  // Seconds into the file where the clip begins; a part of its file is played for Length() only.
+  float Start() const { return start_; }
+  bool IsPartOfFile() const { return start_ > 0; }
 
  private:
   std::string name_;
   std::filesystem::path file_;
   float length_;
+  float start_;
 };
 
 using AudioClipHandle = std::shared_ptr<const AudioClip>;

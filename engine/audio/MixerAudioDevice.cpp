@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr int kChannelStep = 32;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
@@ -22,7 +24,9 @@ MixerAudioDevice::MixerAudioDevice() {
   channelVoices_.assign(Mix_AllocateChannels(kChannelStep), kNoVoice);
 }
 
-MixerAudioDevice::~MixerAudioDevice() { Shutdown(); }
+MixerAudioDevice::~MixerAudioDevice() {
+  Shutdown();
+}
 
 VoiceId MixerAudioDevice::StartVoice(const AudioClipHandle& clip, bool loop, float volume) {
   Mix_Chunk* chunk = ChunkFor(clip);
@@ -41,13 +45,33 @@ VoiceId MixerAudioDevice::StartVoice(const AudioClipHandle& clip, bool loop, flo
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClipHandle& clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(clip->File().string().c_str());
-  if (!chunk) {
-    Log::Error(clip->File().string() + ": cannot decode the sound: " + Mix_GetError());
-    return nullptr;
-  }
-  chunks_.emplace(clip, chunk);
+  Mix_Chunk* chunk = clip->IsPartOfFile() ? PartOf(*clip) : Decode(clip->File());
+  if (chunk) chunks_.emplace(clip, chunk);
   return chunk;
+}
+
+Mix_Chunk* MixerAudioDevice::Decode(const std::filesystem::path& file) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) Log::Error(file.string() + ": cannot decode the sound: " + Mix_GetError());
+  return chunk;
+}
+
+// The part's chunk borrows the whole file's samples (in the mixer's own format once decoded), so
+// a part costs no copy.
+Mix_Chunk* MixerAudioDevice::PartOf(const AudioClip& clip) {
+  auto [it, added] = wholeFiles_.try_emplace(clip.File(), nullptr);
+  if (added) it->second = Decode(clip.File());
+  Mix_Chunk* whole = it->second;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!whole || Mix_QuerySpec(&rate, &format, &channels) == 0) return nullptr;
+  const auto frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+  const auto frames = [rate](float seconds) {
+    return static_cast<Uint32>(std::lround(std::max(seconds, 0.0f) * rate));
+  };
+  const Uint32 first = std::min(frames(clip.Start()) * frame, whole->alen);
+  const Uint32 count = std::min(frames(clip.Length()) * frame, whole->alen - first);
+  return Mix_QuickLoad_RAW(whole->abuf + first, count);
 }
 
 int MixerAudioDevice::FreeChannel() {
@@ -80,17 +104,25 @@ size_t MixerAudioDevice::VoiceCount() const {
   return channelVoices_.size() - std::count(channelVoices_.begin(), channelVoices_.end(), kNoVoice);
 }
 
-void MixerAudioDevice::ApplyMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+void MixerAudioDevice::ApplyMuted(bool muted) {
+  Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
 
 void MixerAudioDevice::ApplyPaused(bool paused) {
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 void MixerAudioDevice::ReleaseAll() {
   Mix_HaltChannel(-1);
+  // Parts first: they point into the whole files' samples (freeing a part leaves those alone).
   for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
+  for (auto& [file, chunk] : wholeFiles_)
+    if (chunk) Mix_FreeChunk(chunk);
+  wholeFiles_.clear();
   channelVoices_.clear();
   Mix_CloseAudio();
 }

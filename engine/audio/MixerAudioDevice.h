@@ -31,10 +31,14 @@ class MixerAudioDevice final : public AudioDevice {
 
  private:
   Mix_Chunk* ChunkFor(const AudioClipHandle& clip);
+  Mix_Chunk* Decode(const std::filesystem::path& file);
+  Mix_Chunk* PartOf(const AudioClip& clip);
   int FreeChannel();
   int ChannelOf(VoiceId voice) const;
 
   std::map<AudioClipHandle, Mix_Chunk*> chunks_;
+  // Files whose parts are clips, decoded whole once; their clips' chunks point into them.
+  std::map<std::filesystem::path, Mix_Chunk*> wholeFiles_;
   std::vector<VoiceId> channelVoices_;  // per mixer channel, the voice it was last given
   VoiceId nextVoice_ = kNoVoice + 1;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/SdlColor.h"
@@ -92,7 +94,16 @@ const MethodTableBase* Text::Methods() const {
   return &methods;
 }
 
+bool TextsHidden() {
+  static const bool hidden = [] {
+    const char* value = std::getenv(kHideTextVariable);
+    return value && std::strcmp(value, "1") == 0;
+  }();
+  return hidden;
+}
+
 void Text::DrawUi(DrawContext& context, const UiPlacement& placement) const {
+  if (TextsHidden()) return;
   float scale = placement.PixelScale();
   // Sizes are clamped so a huge scale or canvas cannot ask the font for absurd pictures.
   auto pixels = [](float value, float least, float most) {

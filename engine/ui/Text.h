@@ -41,4 +41,9 @@ class Text : public ComponentOf<Text, UiGraphic> {
   mutable int renderCount_ = 0;
 };
 
+// A check that the game can be played without reading: with BUSYOFFICE_HIDE_TEXT=1 in the
+// environment no text component is drawn (read once, at the first text drawn).
+inline constexpr const char* kHideTextVariable = "BUSYOFFICE_HIDE_TEXT";
+bool TextsHidden();
+
 }  // namespace engine

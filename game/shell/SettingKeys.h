@@ -35,6 +35,8 @@ inline constexpr SettingKey kFullScreenAdGap{"FullScreenAdGap", 180};
 inline constexpr SettingKey kPlaySinceFullScreenAd{"PlaySinceFullScreenAd", 0};
 // 1: every sound of the game is off, music and effects (the key's name is older than that meaning).
 inline constexpr SettingKey kSoundOff{"MusicOff", 0};
+// 1: the voice that speaks the instructions is off; the other sounds are left as they are.
+inline constexpr SettingKey kVoiceOff{"VoiceOff", 0};
 // The window's size once the player has resized it: width << 16 | height, in screen pixels.
 inline constexpr SettingKey kWindowSize{"WindowSize", 0};
 // The pixels the window drew at when it last opened, packed the same way: the next start makes

@@ -21,6 +21,8 @@
 #include "game/toolkit/ScrollScript.h"
 #include "game/toolkit/SoundToggle.h"
 #include "game/toolkit/bgScrollling.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceToggle.h"
 
 namespace game {
 
@@ -45,6 +47,8 @@ void RegisterAmbientEffects(engine::ComponentRegistry& r) {
 
 void RegisterPlayerControls(engine::ComponentRegistry& r) {
   r.Register<SoundToggle>().Field("soundOn", &SoundToggle::soundOn).Field("soundOff", &SoundToggle::soundOff);
+  r.Register<VoiceToggle>().Field("voiceOn", &VoiceToggle::voiceOn).Field("voiceOff", &VoiceToggle::voiceOff);
+  r.Register<Voice>().Field("speaking", &Voice::speaking).Field("sentence", &Voice::sentence);
   r.Register<PausePanel>().Field("pauseBtn", &PausePanel::pauseBtn).Field("panel", &PausePanel::panel);
   r.Register<ParentGate>()
       .Field("panel", &ParentGate::panel)

@@ -23,6 +23,8 @@
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 
 namespace game {
 
@@ -214,6 +216,7 @@ void AtmScene::CustomerM() {
   ShowImage("TimerBoard");
   ShowImage("TimerIcon");
   downArrow(kStands[0].arrowX, kMachineArrowY);
+  Voice::Say("Atm/TapMachine");
   MachineIsOk = true;
 }
 
@@ -246,6 +249,7 @@ void AtmScene::OpenMachineView() {
   if (engine::GameObject* done = FindNamed("DoneBtn"))
     if (auto* button = done->GetComponent<engine::Button>()) button->interactable = false;
   downArrow(kCardArrow.x, kCardArrow.y);
+  Voice::Say("Atm/PutCardIn");
   if (engine::GameObject* card = FindNamed("DebitCard")) {
     if (!card->GetComponent<DragAtm>()) card->AddComponent<DragAtm>();
     TintSprite(*card, 1);
@@ -270,6 +274,7 @@ void AtmScene::AfterCardEnter() {
   SetKeypadEnabled(true);
   SetShown(CodeSlip, true);
   SetTextOf("CodeText", std::to_string(PCode));
+  Voice::Spell("Atm/TypeCode", std::to_string(PCode));
   GuidePinEntry();
 }
 
@@ -283,6 +288,7 @@ void AtmScene::Pressed(std::string word) {
   }
   if (TextOf("PinText").size() > kPinLength - 1) return;
   words += word;
+  if (!word.empty()) Voice::Say(KeyLineOf(word.front()));
   Starik += "*";
   SetTextOf("PinText", Starik);
   GuidePinEntry();
@@ -299,6 +305,7 @@ void AtmScene::EnterBtn() {
   EnterBtnReset = true;
   if (TextOf("CodeText") != words) {
     SetTextColorOf("PinText", kWrongPin);
+    Voice::Spell("Atm/WrongCode", TextOf("CodeText"));
     GuidePinEntry();
     return;
   }
@@ -320,10 +327,12 @@ void AtmScene::PleaseWait() {
 engine::Routine AtmScene::PleaseWaitRoutine() {
   co_await engine::WaitSeconds{0.1f};
   SetTextColorOf("WaitText", kInk);
+  Voice::SayShown("Please wait...");
   co_await engine::WaitSeconds{2};
   SetTextColorAlpha("WaitText", 0);
   SetShown(AtmSelectionBtns, true);
   GuideToServices();
+  Voice::Say("Atm/Choose");
 }
 
 void AtmScene::ChekBalance() {
@@ -333,6 +342,10 @@ void AtmScene::ChekBalance() {
   SetTextColorOf("BalanceText", kBlack);
   const int32_t balance = engine::GameRandom().RangeInclusive(100, 998);
   SetTextOf("BalanceText", "Your Current Account Balance:" + std::to_string(balance) + " $ ");
+  std::vector<std::string> said{"Atm/Balance"};
+  for (std::string& digit : SpelledOut(std::to_string(balance))) said.push_back(std::move(digit));
+  said.insert(said.end(), {"Common/Dollars", "Atm/TakeSlip"});
+  Voice::SayAll(std::move(said));
   PlaySoundOf("PrintSound");
   motionKit.Scales("ATMSlip", 1, 1, 0.5f, 0.5f, kLinear, "SlipBtnAl", &gameObject());
 }
@@ -349,6 +362,7 @@ void AtmScene::Withdrawal() {
   SetShown(AtmSelectionBtns, false);
   SetShown(WithdrawalBtns, true);
   GuideToObject(WithdrawalBtns ? WithdrawalBtns->Child(0) : nullptr);
+  Voice::Say("Atm/ChooseCash");
 }
 
 void AtmScene::AmountShow(int num) {
@@ -364,6 +378,7 @@ void AtmScene::AmountShow(int num) {
 void AtmScene::PriceBtnAl() {
   if (!timerS) return;
   downArrow(-3.29f, -0.46f);
+  Voice::Say("Atm/TakeMoney");
   PriceALert = true;
 }
 
@@ -459,6 +474,7 @@ void AtmScene::downArrow(float pX, float pY) {
 
 void AtmScene::PointAtMachine() {
   if (const Stand* stand = StandOf(Count)) downArrow(stand->arrowX, kMachineArrowY);
+  Voice::Say("Atm/TapMachine");
 }
 
 void AtmScene::SetKeypadEnabled(bool enabled) {

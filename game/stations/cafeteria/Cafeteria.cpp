@@ -26,6 +26,8 @@
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 
 namespace game {
 
@@ -166,6 +168,18 @@ void Cafeteria::CharterStp() {
   totalCash = Result;
   ResetCountdown();
   PointAtNextDish();
+  SayOrder();
+}
+
+// "A burger and a juice, please! Drag it to the tray."
+void Cafeteria::SayOrder() const {
+  std::vector<std::string> said;
+  for (int32_t i = 0; i <= RendomOOrder && static_cast<size_t>(i) < OrderValue.size(); ++i) {
+    if (i > 0) said.emplace_back("Cafeteria/And");
+    said.push_back(Numbered("Cafeteria/Dish", OrderValue[static_cast<size_t>(i)]));
+  }
+  said.insert(said.end(), {"Cafeteria/Please", "Cafeteria/DragDish"});
+  Voice::SayAll(std::move(said));
 }
 
 // Each dish is drawn again while it was already taken.
@@ -231,6 +245,11 @@ void Cafeteria::CashRegisterOn() {
   if (engine::GameObject* served = FindNamed(Numbered("Char", CustomerCount)))
     if (engine::GameObject* figure = served->Child(1)) WaveHappily(*figure);
   OpenCashBox(CustomerCount);
+  // "That is seven dollars. Put the money in the drawers."
+  std::vector<std::string> said{"Cafeteria/Pay"};
+  for (std::string& word : NumberSaid(Result)) said.push_back(std::move(word));
+  said.insert(said.end(), {"Common/Dollars", "Common/CountMoney"});
+  Voice::SayAll(std::move(said));
 }
 
 void Cafeteria::generateNotes() {

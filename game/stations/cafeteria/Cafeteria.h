@@ -51,6 +51,7 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
   void CreateCustomer(int32_t p);
   void WalkIn();
   void ShuffleOrderValue();
+  void SayOrder() const;
   void ShowOrderPicture(engine::GameObject& bubble, int32_t i);
   void ArmOrderedDish(engine::GameObject& bubble, int32_t i);
   void ResetCountdown();

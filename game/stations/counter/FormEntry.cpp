@@ -14,6 +14,8 @@
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 
 namespace game {
 
@@ -27,13 +29,38 @@ constexpr int kFormThatEnablesKeysAtOnce = 3;
 
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kGreen{0.1f, 0.55f, 0.2f, 1};
 constexpr engine::Color kHidden{1, 1, 1, 0};
 
 constexpr float kGuideSwell = 1.1f;
+// The key to press next is lit warm as well as breathing, so it stands out among forty.
+constexpr engine::Color kKeyLit{1, 0.86f, 0.4f, 1};
 constexpr float kGuideBreath = 0.45f;
 
 void SetWidgetText(engine::GameObject* widget, const std::string& text) {
   if (auto* t = widget ? widget->GetComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+// What breathes to show the next thing to touch: the value to copy, the next key.
+void StartPulse(engine::GameObject& object) {
+  engine::Tweens().Start(engine::TweenRequest::ScaleTo(object, {kGuideSwell, kGuideSwell})
+                             .Time(kGuideBreath)
+                             .Ease(engine::Ease::InOutSine)
+                             .Loop(engine::LoopType::PingPong));
+}
+
+void StopPulse(engine::ObjectHandle& pulsing) {
+  if (engine::GameObject* object = pulsing.Get()) {
+    engine::Tweens().StopAll(*object);
+    object->transform.localScale = {1, 1, 1};
+    if (auto* key = object->GetComponent<engine::Button>()) key->normalColor = engine::Color::White();
+  }
+  pulsing = {};
+}
+
+engine::Button* KeyCalling(std::string_view method, std::string_view argument = {}) {
+  engine::GameObject* keyboard = FindNamed("Canvas");
+  return keyboard ? ChildButtonCalling(*keyboard, method, argument) : nullptr;
 }
 
 engine::AudioSource* TypingSound() {
@@ -103,6 +130,7 @@ engine::Routine KeyBoard::AutoType() {
   const std::string promptText = MyAutoType;
   co_await engine::WaitSeconds{0.1f};
   if (typing != promptsStarted_) co_return;
+  SayPrompt(promptText);
   if (engine::AudioSource* sound = TypingSound(); sound && !sound->IsPlaying()) sound->Play();
   for (char c : promptText) {
     engine::GameObject* line = FindNamed("AutoTypeText");
@@ -119,12 +147,19 @@ void KeyBoard::StopTypingSound() {
   if (engine::AudioSource* sound = TypingSound(); sound && sound->IsPlaying()) sound->Stop();
 }
 
+// The prompt is said the way a child understands it, then the value to copy letter by letter.
+void KeyBoard::SayPrompt(const std::string& promptText) const {
+  const auto field = static_cast<size_t>(FormCounter);
+  const std::optional<std::string> line = GameVoiceLines().KeyShowing(promptText);
+  if (line && field < arrayOfCurrentFormFields.size()) Voice::Spell(*line, TextOf(arrayOfCurrentFormFields[field]));
+}
+
 void KeyBoard::Pressed(std::string word) {
   PlaySoundOf("ButtonClick");
   if (TextOf(FindNamed("KeyboardText")).size() > kLongestEntryBeforeAPress) return;
   words += word;
   SetTextOf("KeyboardText", words);
-  ShowVerdict();
+  ShowVerdict(word.empty() ? std::string() : KeyLineOf(word.front()));
 }
 
 void KeyBoard::BackSpaceBtn() {
@@ -132,49 +167,72 @@ void KeyBoard::BackSpaceBtn() {
   if (!words.empty()) {
     words.pop_back();
     SetTextOf("KeyboardText", words);
-    ShowVerdict();
+    ShowVerdict({});
   }
   if (words.empty()) SetTextColorOf("TextMassage", kHidden);
 }
 
-bool KeyBoard::EntryMatchesField() const {
+EntryVerdict KeyBoard::Verdict() const {
   const auto field = static_cast<size_t>(FormCounter);
-  return field < arrayOfCurrentFormFields.size() &&
-         TextOf(FindNamed("KeyboardText")) == TextOf(arrayOfCurrentFormFields[field]);
+  if (field >= arrayOfCurrentFormFields.size()) return EntryVerdict::Wrong;
+  const std::string typed = TextOf(FindNamed("KeyboardText"));
+  const std::string value = TextOf(arrayOfCurrentFormFields[field]);
+  if (typed == value) return EntryVerdict::Complete;
+  return value.starts_with(typed) ? EntryVerdict::OnTheWay : EntryVerdict::Wrong;
 }
 
-void KeyBoard::ShowVerdict() {
-  const bool right = EntryMatchesField();
-  SetTextOf("TextMassage", right ? "Your Data is Correct. Please Press Enter Button." : "Your Data is Wrong....");
-  SetTextColorOf("TextMassage", right ? kBlack : kRed);
+bool KeyBoard::EntryMatchesField() const {
+  return Verdict() == EntryVerdict::Complete;
+}
+
+// A correct start of the value reads as progress; red is kept for a wrong key. The key just
+// pressed is said, then what comes next when that is Enter or Backspace.
+void KeyBoard::ShowVerdict(const std::string& keyLine) {
+  const EntryVerdict verdict = Verdict();
+  static constexpr const char* kShown[] = {"Good, keep going", "Your Data is Correct. Please Press Enter Button.",
+                                           "Your Data is Wrong...."};
+  static constexpr engine::Color kVerdictColors[] = {kGreen, kBlack, kRed};
+  const char* shown = kShown[static_cast<int>(verdict)];
+  SetTextOf("TextMassage", shown);
+  SetTextColorOf("TextMassage", kVerdictColors[static_cast<int>(verdict)]);
+  std::vector<std::string> said;
+  if (!keyLine.empty()) said.push_back(keyLine);
+  if (auto line = verdict == EntryVerdict::OnTheWay ? std::nullopt : GameVoiceLines().KeyShowing(shown))
+    said.push_back(*line);
+  if (!said.empty()) Voice::SayAll(std::move(said));
   GuideTyping();
 }
 
-// The value to copy breathes until the entry matches it; then the Enter key does.
+// The value to copy breathes until the entry matches it, and so does the key to press next: the
+// value's next letter, Backspace after a wrong key, Enter once the value is complete.
 void KeyBoard::GuideTyping() {
   StopTypingGuide();
   const auto field = static_cast<size_t>(FormCounter);
   if (field >= arrayOfCurrentFormFields.size()) return;
-  engine::GameObject* next = arrayOfCurrentFormFields[field];
-  if (EntryMatchesField()) {
-    engine::GameObject* keyboard = FindNamed("Canvas");
-    engine::Button* enter = keyboard ? ChildButtonCalling(*keyboard, "EnterBtn") : nullptr;
-    next = enter ? &enter->gameObject() : nullptr;
+  engine::GameObject* value = arrayOfCurrentFormFields[field];
+  const EntryVerdict verdict = Verdict();
+  if (value && verdict != EntryVerdict::Complete) {
+    typingGuide_ = value->Handle();
+    StartPulse(*value);
   }
-  if (!next) return;
-  typingGuide_ = next->Handle();
-  engine::Tweens().Start(engine::TweenRequest::ScaleTo(*next, {kGuideSwell, kGuideSwell})
-                             .Time(kGuideBreath)
-                             .Ease(engine::Ease::InOutSine)
-                             .Loop(engine::LoopType::PingPong));
+  if (engine::Button* key = NextKey(verdict)) {
+    keyGuide_ = key->gameObject().Handle();
+    key->normalColor = kKeyLit;
+    StartPulse(key->gameObject());
+  }
+}
+
+engine::Button* KeyBoard::NextKey(EntryVerdict verdict) const {
+  if (verdict == EntryVerdict::Complete) return KeyCalling("EnterBtn");
+  if (verdict == EntryVerdict::Wrong) return KeyCalling("BackSpaceBtn");
+  const std::string typed = TextOf(FindNamed("KeyboardText"));
+  const std::string value = TextOf(arrayOfCurrentFormFields[static_cast<size_t>(FormCounter)]);
+  return KeyCalling("Pressed", std::string_view(value).substr(typed.size(), 1));
 }
 
 void KeyBoard::StopTypingGuide() {
-  if (engine::GameObject* guided = typingGuide_.Get()) {
-    engine::Tweens().StopAll(*guided);
-    guided->transform.localScale = {1, 1, 1};
-  }
-  typingGuide_ = {};
+  StopPulse(typingGuide_);
+  StopPulse(keyGuide_);
 }
 
 void KeyBoard::EnterBtn() {
@@ -187,6 +245,7 @@ void KeyBoard::EnterBtn() {
   if (FormCounter > FormDetailCount) {
     SetKeysInteractable(false);
     SetTextOf("AutoTypeText", "Please Wait! Data Processing.....");
+    Voice::SayShown("Please Wait! Data Processing.....");
     StartRoutine(ProcessComplete());
     return;
   }
@@ -200,6 +259,7 @@ void KeyBoard::EnterBtn() {
 engine::Routine KeyBoard::ProcessComplete() {
   co_await engine::WaitSeconds{2};
   SetTextOf("AutoTypeText", "Data Processing is Successfully Completed..");
+  Voice::SayShown("Data Processing is Successfully Completed..");
   co_await engine::WaitSeconds{1};
   if (FormScene) FormScene->SetActive(false);
   AskAdManager(&MobAdsNetwork::ShowBanner);

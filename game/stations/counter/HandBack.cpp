@@ -6,6 +6,7 @@
 #include "game/stations/counter/DragCounter.h"
 #include "game/stations/counter/KeyBoard.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void KeyBoard::ChooseRoute() {
   const std::string form = CurentForm ? CurentForm->name : std::string();
   if (form == "Form2") {
     downArrow(-0.5f, -1.43f);
+    Voice::Say("Counter/GiveBack");
     return AddDragTo("FormSlip");
   }
   if (form == "Form4" || form == "Form7")
@@ -29,6 +31,7 @@ void KeyBoard::ChooseRoute() {
     totalCash = formData.LoanAmount;
   else {
     downArrow(2.24f, -1.38f);
+    Voice::Say("Counter/Stamp");
     return AddDragTo("Stamp");
   }
   motionKit.LocalPosition("Cash", -1.58f, -0.31f);
@@ -53,6 +56,7 @@ void KeyBoard::StempB() {
 void KeyBoard::FormSlipD() {
   motionKit.SortingOrders("Stamp", kStampAtRest);
   downArrow(-0.5f, -1.43f);
+  Voice::Say("Counter/GiveBack");
   AddDragTo("FormSlip");
 }
 

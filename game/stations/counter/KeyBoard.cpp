@@ -25,6 +25,7 @@
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -197,6 +198,7 @@ void KeyBoard::PutSlipOnCounter(float x, float y) {
 
 void KeyBoard::PointAtWaitingSlip() {
   downArrow(-1.56f, 0.16f);
+  Voice::Say("Counter/TapPaper");
   Slip = true;
 }
 

@@ -8,7 +8,15 @@
 #include "game/stations/counter/FormData.h"
 #include "game/toolkit/money/CashStation.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
+
+// What the entry says of itself as it is typed: a correct start of the value, the whole value, or
+// a wrong key somewhere.
+enum class EntryVerdict { OnTheWay, Complete, Wrong };
 
 // The counter desk: the customers the lobby seated come to the counter one at a time; each of
 // their forms is opened from the slip, typed field by field on the on-screen keyboard, processed,
@@ -91,8 +99,11 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   engine::Routine AutoType();
   void StopTypingSound();
   engine::Routine ProcessComplete();
-  void ShowVerdict();
+  void SayPrompt(const std::string& promptText) const;
+  void ShowVerdict(const std::string& keyLine);
+  EntryVerdict Verdict() const;
   bool EntryMatchesField() const;
+  engine::Button* NextKey(EntryVerdict verdict) const;
   void GuideTyping();
   void StopTypingGuide();
   void SetKeysInteractable(bool interactable);
@@ -106,7 +117,8 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
+  engine::ObjectHandle typingGuide_;  // the value to copy, breathing while it is not typed yet
+  engine::ObjectHandle keyGuide_;     // the key to press next, breathing alike
   uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
 };
 

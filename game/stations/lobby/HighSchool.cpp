@@ -26,6 +26,7 @@
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -203,6 +204,7 @@ void HighSchool::NextBtnAL() {
     if (auto* sprite = next->GetComponent<engine::SpriteRenderer>()) {
       engine::Bounds bounds = sprite->WorldBounds();
       downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
+      Voice::Say("Lobby/Next");
     }
 }
 
@@ -240,6 +242,7 @@ void HighSchool::LightTokenButtons() {
     PressCount = j;
     SetPressable(OrderValue[j], true);
   }
+  Voice::Say("Lobby/TapNumbers");
 }
 
 void HighSchool::TokenMachine(int num) {
@@ -261,6 +264,7 @@ void HighSchool::PrintSlip() {
 // Attaching the drag also gives back the hit area the hand took with the last customer's slip.
 void HighSchool::SlipD() {
   downArrow(6.03f, -1.05f);
+  Voice::Say("Lobby/GiveSlip");
   LightDropMark(kHandPoint);
   engine::GameObject* slip = FindNamed("Token Slip");
   if (slip && !slip->GetComponent<Drag>()) slip->AddComponent<Drag>();

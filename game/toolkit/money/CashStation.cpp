@@ -17,6 +17,7 @@
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NoteTag.h"
+#include "game/toolkit/voice/Voice.h"
 
 namespace game {
 
@@ -158,6 +159,7 @@ engine::Routine CashStation::CashBoxRoutine() {
 
 void CashStation::CashAl() {
   PlaceGuideArrow(0.04f, -1.8f);
+  Voice::Say("Counter/TapMoney");
   CashRegistrShow = true;
 }
 
@@ -168,6 +170,7 @@ bool CashStation::OpenCashRegisterAt(engine::Vec2 world) {
   if (CashRegister) CashRegister->SetActive(true);
   SetInteractableOf("ShopBtn", false);
   generateNotes();
+  Voice::Say("Common/CountMoney");
   CashRegistrShow = false;
   return true;
 }
@@ -180,6 +183,7 @@ engine::Routine CashStation::CashRegisterRoutine() {
   co_await engine::WaitSeconds{kClosePause};
   if (CashRegister) CashRegister->SetActive(false);
   PlaceGuideArrow(2.24f, -1.38f);
+  Voice::Say("Counter/Stamp");
   engine::GameObject* stamp = FindNamed("Stamp");
   const engine::ComponentType* drag = engine::Components().Find(kStampDrag);
   if (stamp && drag) stamp->AddComponent(drag->create());

@@ -28,6 +28,8 @@
 #include "game/toolkit/TaskCheer.h"
 #include "game/toolkit/outcome/CoinsWon.h"
 #include "game/toolkit/outcome/RateUs.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 #include "sdk/rating/RatePromptPackage.h"
 
 namespace game {
@@ -50,6 +52,15 @@ void SetTitle(bool complete) {
   auto* sprite = title ? title->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (sprite)
     sprite->sprite = engine::TryLoadSprite(complete ? "FinalPopups/Level Complete" : "FinalPopups/Level Failed");
+  Voice::Say(complete ? "Common/LevelComplete" : "Common/TimesUp");
+}
+
+// "Serve two customers."
+void SayTarget(int32_t customers) {
+  std::vector<std::string> said{"Common/ServeStart"};
+  for (std::string& word : NumberSaid(customers)) said.push_back(std::move(word));
+  said.emplace_back(customers == 1 ? "Common/Customer" : "Common/Customers");
+  Voice::SayAll(std::move(said));
 }
 
 void SetShown(engine::GameObject* panel, bool shown) {
@@ -262,6 +273,7 @@ engine::Routine LevelOutcome::TargtRoutine() {
   SetShown(TargetShow, true);
   SetTextOf("GetCustomer", std::to_string(BtnsLevel::NumbersOfCustomers));
   SetTextOf("GetCoins", std::to_string(BtnsLevel::NumbersOfCoins));
+  SayTarget(BtnsLevel::NumbersOfCustomers);
   co_await engine::WaitSeconds{2};
   SetShown(TargetShow, false);
   AfterTargetCard();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -76,7 +77,9 @@ std::string Riff(const std::string& chunks) {
   return out + "WAVE" + chunks;
 }
 
-std::string Wav(const WavShape& s) { return Riff(FmtChunk(s) + DataChunk(s)); }
+std::string Wav(const WavShape& s) {
+  return Riff(FmtChunk(s) + DataChunk(s));
+}
 
 class TempFolder {
  public:
@@ -339,7 +342,7 @@ TEST_F(AudioSourceTest, SceneFilesNameTheFieldsAndTheSound) {
   RegisterAudioComponents(registry);
   LoadContext ctx{"scenes/9-test.json", {}};
   nlohmann::json entry = {{"type", "AudioSource"}, {"clip", nullptr}, {"loop", true},
-                          {"playOnAwake", false}, {"volume", 0.25}, {"mute", true}};
+                          {"playOnAwake", false},  {"volume", 0.25},  {"mute", true}};
   auto read = registry.Read(entry, ctx, "objects[0]");
   auto& source = static_cast<AudioSource&>(*read);
   EXPECT_EQ(source.clip, nullptr);
@@ -416,7 +419,7 @@ TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {
 
     device.Stop(voices[0]);
     VoiceId reused = device.Play(clip, true, 1.0f);  // takes the freed channel
-    device.Stop(voices[0]);  // a stale id must not stop the voice now on that channel
+    device.Stop(voices[0]);                          // a stale id must not stop the voice now on that channel
     EXPECT_NE(reused, kNoVoice);
     EXPECT_EQ(device.VoiceCount(), 40u);
 
@@ -431,8 +434,40 @@ TEST(MixerAudioDeviceTest, PlaysStopsAndFreesItsChunks) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+long RateOf(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.c_str(), &vorbis) != 0) return 0;
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  const long rate = info ? info->rate : 0;
+  ov_clear(&vorbis);
+  return rate;
+}
+
+// Many short clips can be parts of one file: they share the file's one decoding, each plays its
+// own stretch, and a part reaching past the file's end plays only what is there.
+TEST(MixerAudioDeviceTest, PartsOfOneFilePlayFromOneDecoding) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  TempFolder folder;
+  const auto file = folder.Write("Lines.wav", Wav({1, 16000, 16, 16000}));
+  const auto first = std::make_shared<const AudioClip>("First", file, 0.2f, 0.1f);
+  const auto second = std::make_shared<const AudioClip>("Second", file, 0.3f, 0.5f);
+  const auto beyond = std::make_shared<const AudioClip>("Beyond", file, 2.0f, 0.9f);
+  {
+    MixerAudioDevice device;
+    for (const auto& clip : {first, second, beyond}) EXPECT_NE(device.Play(clip, false, 1), kNoVoice) << clip->Name();
+    EXPECT_EQ(device.LoadedClipCount(), 3u);
+    SDL_Delay(150);  // the dummy output mixes them meanwhile (the sanitizers watch the reads)
+    device.Shutdown();
+    EXPECT_EQ(device.LoadedClipCount(), 0u);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // The game's sounds ship as Ogg Vorbis: the length read without an audio device must be the one
 // the mixer plays, sample for sample, or headless runs would time sounds differently from a window.
+// A file at another rate than the mixer's (the voice, at 16 kHz) goes through SDL's resampler,
+// which keeps back a few milliseconds of the very end: that file ends in silence for it.
 TEST(MixerAudioDeviceTest, TheGamesOggSoundsLastAsLongAsTheMixerPlaysThem) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -447,7 +482,8 @@ TEST(MixerAudioDeviceTest, TheGamesOggSoundsLastAsLongAsTheMixerPlaysThem) {
       ASSERT_NE(chunk, nullptr) << entry.path() << ": " << Mix_GetError();
       const double played = chunk->alen / (2.0 * sizeof(int16_t)) / 44100;
       Mix_FreeChunk(chunk);
-      EXPECT_NEAR(LoadAudioClipFile("Sound", entry.path())->Length(), played, 1e-6) << entry.path();
+      const double resamplerTail = RateOf(entry.path()) == 44100 ? 1e-6 : 0.02;
+      EXPECT_NEAR(LoadAudioClipFile("Sound", entry.path())->Length(), played, resamplerTail) << entry.path();
     }
   }
   EXPECT_GT(sounds, 0) << "no Ogg sounds were made";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/toolkit/voice/Voice.h"
 #include "tests/game/atm/AtmTest.h"
 
 namespace {
@@ -155,6 +156,38 @@ TEST_F(AtmSceneTest, ThePinDisplayTakesFourDigitsAndShowsAWrongEntryInRedUntilTh
   harness->Seconds(0.2f);
   EXPECT_EQ(Words("WaitText").color.a, 0);
   EXPECT_TRUE(Shown("AtmSelectionBtns"));
+}
+
+// The machine's steps are said, values from pieces: the code on the slip digit by digit, each key
+// pressed, the balance on the receipt.
+TEST_F(AtmSceneTest, TheCodeAndTheBalanceAreSaidDigitByDigit) {
+  auto spelled = [](const std::string& digits) {
+    std::string keys;
+    for (char c : digits) keys += " Key/" + std::string(1, c);
+    return keys;
+  };
+  OpenAtm(1, 8);
+  UntilAllArrived();
+  const game::Voice* voice = &game::Voice::Inst();
+  EXPECT_EQ(voice->sentence, "Atm/TapMachine");
+  OpenMachine(1);
+  EXPECT_EQ(voice->sentence, "Atm/PutCardIn");
+  InsertCard();
+  EXPECT_EQ(voice->sentence, "Atm/TypeCode" + spelled(Pin()));
+  Type(WrongPin().substr(0, 1));
+  EXPECT_EQ(voice->sentence, spelled(WrongPin().substr(0, 1)).substr(1));
+  Type(WrongPin().substr(1));
+  harness->TapObject("KeyEnter");
+  EXPECT_EQ(voice->sentence, "Atm/WrongCode" + spelled(Pin())) << "the code again, to copy";
+
+  Type(Pin());
+  harness->TapObject("KeyEnter");
+  RunUntil([this] { return Shown("AtmSelectionBtns"); }, "the service buttons");
+  EXPECT_EQ(voice->sentence, "Atm/Choose");
+  harness->TapObject("BalanceBtn");
+  const std::string balance = Words("BalanceText").text;
+  const std::string amount = std::to_string(std::stoi(balance.substr(balance.find(':') + 1)));
+  EXPECT_EQ(voice->sentence, "Atm/Balance" + spelled(amount) + " Common/Dollars Atm/TakeSlip");
 }
 
 TEST_F(AtmSceneTest, TheRealKeyboardWorksTheKeypadOnlyWhileItIsEnabled) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 #include "tests/game/cafeteria/CafeteriaTest.h"
 
 namespace {
@@ -103,6 +105,28 @@ TEST_F(OrderTest, TheBubbleShowsOneOrTwoDifferentDishesEitherServedFirstAndTheNo
     const int price = std::accumulate(ordered.begin(), ordered.end(), 0,
                                       [this](int sum, int dish) { return sum + PriceOnTag(dish); });
     EXPECT_EQ(NotesTotal(), price);
+  }
+}
+
+// The customer says the order as the bubble shows it, and what it costs once it is served.
+TEST_F(OrderTest, TheOrderAndItsPriceAreSaid) {
+  for (int dishes : {1, 2}) {
+    SCOPED_TRACE(dishes);
+    OpenWithOrderOf(dishes);
+    const std::vector<int> ordered = OrderedDishes();
+    std::string said;
+    for (size_t i = 0; i < ordered.size(); ++i)
+      said += std::string(i > 0 ? " Cafeteria/And " : "") + "Cafeteria/Dish" + std::to_string(ordered[i]);
+    EXPECT_EQ(game::Voice::Inst().sentence, said + " Cafeteria/Please Cafeteria/DragDish");
+
+    int price = 0;
+    for (int dish : ordered) {
+      price += PriceOnTag(dish);
+      Serve(dish);
+    }
+    std::string amount;
+    for (const std::string& word : game::NumberSaid(price)) amount += " " + word;
+    EXPECT_EQ(game::Voice::Inst().sentence, "Cafeteria/Pay" + amount + " Common/Dollars Common/CountMoney");
   }
 }
 

@@ -9,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/stations/counter/FormData.h"
+#include "game/stations/counter/FormTable.h"
+#include "game/toolkit/voice/Voice.h"
+#include "game/toolkit/voice/VoiceLines.h"
 #include "tests/game/counter/CounterTest.h"
 
 namespace {
@@ -17,6 +20,7 @@ using countertest::CounterTest;
 
 constexpr const char* kWrong = "Your Data is Wrong....";
 constexpr const char* kRight = "Your Data is Correct. Please Press Enter Button.";
+constexpr const char* kProgress = "Good, keep going";
 
 class FormEntryTest : public CounterTest {
  protected:
@@ -31,18 +35,25 @@ class FormEntryTest : public CounterTest {
   bool VerdictIsRed() const { return TextColor("TextMassage") == engine::Color{1, 0, 0, 1}; }
 };
 
-TEST_F(FormEntryTest, TheEntryIsRedUntilItIsExactlyTheFieldAndEnterWaitsForThat) {
+// A child doing everything right is never told it is wrong: a correct start reads as progress.
+TEST_F(FormEntryTest, ACorrectStartReadsAsProgressAndOnlyAWrongKeyTurnsTheVerdictRed) {
   OpenFormAndWait(1);
   EXPECT_EQ(Text("AutoTypeText"), "Please Enter Student Name...");
   const std::string name = FieldToType();
-  ASSERT_FALSE(name.empty());
+  ASSERT_GT(name.size(), 1u);
   for (size_t i = 0; i + 1 < name.size(); ++i) {
     TypeOnScreen(name.substr(i, 1));
-    EXPECT_EQ(Text("TextMassage"), kWrong) << "after " << i + 1 << " letters";
-    EXPECT_TRUE(VerdictIsRed());
+    EXPECT_EQ(Text("TextMassage"), kProgress) << "after " << i + 1 << " letters";
+    EXPECT_FALSE(VerdictIsRed());
   }
   PressEnter();
   EXPECT_EQ(Desk().FormCounter, 0) << "Enter on a partial entry does nothing";
+  TypeOnScreen(name == "Q" ? "Z" : "Q");
+  EXPECT_EQ(Text("TextMassage"), kWrong);
+  EXPECT_TRUE(VerdictIsRed());
+  harness->PressKey(engine::Key::Backspace);
+  harness->Frames(1);
+  EXPECT_EQ(Text("TextMassage"), kProgress) << "rubbing out the wrong key is progress again";
   TypeOnScreen(name.substr(name.size() - 1));
   EXPECT_EQ(Text("TextMassage"), kRight);
   EXPECT_EQ(TextColor("TextMassage"), (engine::Color{0, 0, 0, 1}));
@@ -53,6 +64,63 @@ TEST_F(FormEntryTest, TheEntryIsRedUntilItIsExactlyTheFieldAndEnterWaitsForThat)
   EXPECT_FALSE(KeysEnabled()) << "the keys wait for the next prompt";
   RunUntil([this] { return KeysEnabled(); }, "the next prompt typed out");
   EXPECT_EQ(Text("AutoTypeText"), "Please Enter Roll Number...");
+}
+
+// The key to press next breathes with the value: each letter in turn, Backspace after a wrong
+// key, Enter once the value is whole; a key typed on the real keyboard moves it the same way.
+TEST_F(FormEntryTest, TheNextKeyGlowsLetterByLetterAndBackspaceAfterAWrongKey) {
+  OpenFormAndWait(1);
+  const std::string name = FieldToType();
+  auto glowing = [this](engine::Button* key) {
+    harness->Frames(10);
+    return key && key->gameObject().transform.localScale.x > 1.0f;
+  };
+  engine::Button* backspace = Key("BackSpaceBtn");
+  for (size_t i = 0; i < name.size(); ++i) {
+    SCOPED_TRACE(name.substr(0, i));
+    EXPECT_TRUE(glowing(Key("Pressed", name.substr(i, 1))));
+    EXPECT_FALSE(glowing(backspace));
+    if (i == 1) {
+      TypeOnScreen(name[i] == 'Q' ? "Z" : "Q");
+      EXPECT_TRUE(glowing(backspace)) << "after a wrong key";
+      EXPECT_FALSE(glowing(Key("Pressed", name.substr(i, 1))));
+      PressBackspace();
+    }
+    harness->Type(name.substr(i, 1));
+    harness->Frames(1);
+  }
+  EXPECT_TRUE(glowing(Key("EnterBtn")));
+  EXPECT_FALSE(glowing(Key("Pressed", name.substr(name.size() - 1, 1))));
+}
+
+// Every prompt is spoken as the child understands it, followed by the value letter by letter;
+// each key pressed is said, and so is what to do next when that is Enter or Backspace.
+TEST_F(FormEntryTest, APromptShownIsSpokenWithTheValueAndEveryKeyIsSaid) {
+  OpenDesk({{1, {1}}}, 3);
+  OpenForm();
+  RunUntil([] { return game::Voice::Inst().speaking.starts_with("Counter/Type"); }, "the prompt spoken");
+  const std::string name = FieldToType();
+  std::string spelled;
+  for (char c : name) spelled += " Key/" + std::string(1, c);
+  EXPECT_EQ(game::Voice::Inst().sentence, "Counter/TypeStudentName" + spelled);
+  TypeOnScreen(name.substr(0, 1));
+  EXPECT_EQ(game::Voice::Inst().sentence, "Key/" + name.substr(0, 1));
+  TypeOnScreen(name[1] == 'Q' ? "Z" : "Q");
+  EXPECT_EQ(game::Voice::Inst().sentence, std::string(name[1] == 'Q' ? "Key/Z" : "Key/Q") + " Counter/Wrong");
+  PressBackspace();
+  TypeOnScreen(name.substr(1));
+  EXPECT_EQ(game::Voice::Inst().sentence, "Key/" + name.substr(name.size() - 1) + " Counter/PressEnter");
+}
+
+// Whatever field a form asks for, its prompt has a line of the voice table.
+TEST_F(FormEntryTest, EveryPromptOfEveryFormHasAVoiceLine) {
+  for (int form = 1; form <= game::kFormCount; ++form)
+    for (std::string_view field : game::FormNumbered(form)->fields) {
+      SCOPED_TRACE(std::string(field));
+      const auto line = game::GameVoiceLines().KeyShowing(game::PromptFor(field));
+      ASSERT_TRUE(line.has_value());
+      EXPECT_TRUE(line->starts_with("Counter/Type"));
+    }
 }
 
 TEST_F(FormEntryTest, TheValueToCopyBreathesUntilTheEntryMatchesThenEnterDoes) {
