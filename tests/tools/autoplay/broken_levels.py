@@ -67,7 +67,9 @@ def main():
         problems = [p for p, bad in [("it did not fail", run.returncode != 1),
                                      (f"it does not say {expected!r}", expected not in verdict),
                                      ("no last screen beside the log", not os.path.isfile(picture))] if bad]
-        print(f"{'FAIL' if problems else 'ok  '}  without {what}: {verdict}" + "".join(f"\n      {p}" for p in problems))
+        print(f"{'FAIL' if problems else 'ok  '}  without {what}: {verdict}")
+        for problem in problems:
+            print(f"      {problem}")
         failures += bool(problems)
     sys.exit(1 if failures else 0)
 
