@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -56,6 +57,9 @@ class Harness {
   void Tap(Vec2 world);
   // The same at the centre of the object's bounds; false when there is no such object.
   bool TapObject(const std::string& name);
+  // Press and release in one frame, as a quick mouse click or touch often comes.
+  void Click(Vec2 world);
+  bool ClickObject(const std::string& name);
   void Press(Vec2 world);
   void Move(Vec2 world);
   void Release();
@@ -65,6 +69,10 @@ class Harness {
   void PressKey(Key key);
   // Characters typed on a physical keyboard, all in one frame.
   void Type(std::string_view text);
+
+  // Called once each gesture of a player has been played (the release of a tap or a drag, a click,
+  // a key, typing): a test can stop a playthrough after any step of it.
+  void AfterEachGesture(std::function<void()> listener) { afterEachGesture_ = std::move(listener); }
 
   // As the game finds objects: the first active object of the name in hierarchy order, else the
   // first inactive one. "A/B" is B found that way among the descendants of A.
@@ -78,6 +86,9 @@ class Harness {
   Vec2 WorldToPixel(Vec2 world) const;
 
  private:
+  // The centre of the object's bounds, else its position; none when there is no such object.
+  std::optional<Vec2> CentreOf(const std::string& name) const;
+  void GestureEnded();
   // One frame with the given pointer and key events applied before it.
   void Step(const std::function<void(Input&)>& events = {});
 
@@ -87,6 +98,7 @@ class Harness {
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Runtime> runtime_;
   Vec2 pointerWorld_;
+  std::function<void()> afterEachGesture_;
 };
 
 }  // namespace engine

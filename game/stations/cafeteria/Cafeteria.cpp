@@ -112,14 +112,14 @@ void Cafeteria::Start() {
 void Cafeteria::Update() {
   engine::GamePlatform().RequestLandscape();
   RunClock();
-  const engine::Input& input = engine::GameInput();
-  if (!input.PointerPressedThisFrame()) return;
-  const engine::Vec2 point = input.PointerWorld();
+  TakeWorldPress();
+}
+
+void Cafeteria::PressPlayAt(engine::Vec2 point) {
   NudgeUnorderedDishAt(point);
   const size_t loose = arrayOfGeneratedNotes.size();
   FileNotesAt(point);
   if (arrayOfGeneratedNotes.size() != loose) PointAtLooseNote();
-  PressFinalButtons(point);
 }
 
 void Cafeteria::CreateCustomer(int32_t p) {

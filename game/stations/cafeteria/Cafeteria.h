@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 
@@ -43,6 +43,7 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
  protected:
   void AfterTargetCard() override;
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 point) override;
 
  private:
   void CreateCustomer(int32_t p);

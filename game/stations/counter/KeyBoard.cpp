@@ -228,7 +228,6 @@ void KeyBoard::AgainCustomerM() {
   const int32_t n = ++CurrentCustomerCount;
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
-    popupShown_ = true;
     // The shop stays shut behind the popup.
     SetInteractableOf("ShopBtn", false);
     FinalPopShow();
@@ -260,22 +259,20 @@ engine::Routine KeyBoard::BarRemove() {
 
 void KeyBoard::Update() {
   engine::GamePlatform().RequestLandscape();
-  if (engine::GameInput().PointerPressedThisFrame()) HandlePress();
   RunClock();
+  TakeWorldPress();
 }
 
-void KeyBoard::HandlePress() {
-  const engine::Vec2 world = engine::GameInput().PointerWorld();
+void KeyBoard::PressPlayAt(engine::Vec2 world) {
   if (Slip && SpriteContains("FormSlip", world)) OpenForm();
   if (OpenCashRegisterAt(world) && Store) Store->SetActive(false);
-  PressFinalButtons(world);
   FileNotesAt(world);
   AnswerPressTooEarly(world);
 }
 
 // A child who taps the stamp, the slip or the cash before their turn hears and sees "not yet".
 void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
-  if (popupShown_ || (FormScene && FormScene->ActiveSelf())) return;
+  if (FormScene && FormScene->ActiveSelf()) return;
   auto waiting = [world](const char* name) {
     engine::GameObject* object = FindNamed(name);
     return object && SpriteContains(*object, world) && IsSpriteShown(*object) && !object->GetComponent<DragCounter>()
@@ -288,11 +285,9 @@ void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
   if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
 }
 
-
-// Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
-// disarmed along with the drags.
+// The failed popup covers the desk: the form, the drawer and the shop are put away, the waiting
+// slip and the cash bundle disarmed.
 void KeyBoard::BeforeFailedPopup() {
-  popupShown_ = true;
   StopTypingGuide();
   if (FormScene && FormScene->ActiveSelf()) AskAdManager(&MobAdsNetwork::ShowBanner);
   if (FormScene) FormScene->SetActive(false);
@@ -301,9 +296,6 @@ void KeyBoard::BeforeFailedPopup() {
   if (Store) Store->SetActive(false);
   Slip = CashRegistrShow = PriceAlert = false;
   PutOutDropMark();
-  for (const char* name : {"Stamp", "FormSlip"})
-    if (engine::GameObject* object = FindNamed(name))
-      if (auto* drag = object->GetComponent<DragCounter>()) engine::RemoveWithHitArea(*drag);
 }
 
 // The popup's buttons have arrived: on a completed level the rate box may take their place.

@@ -6,7 +6,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 
@@ -69,6 +69,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
 
  protected:
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   // The queue and the bar.
@@ -80,7 +81,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void WalkIn(int32_t n);
   void PutSlipOnCounter(float x, float y);
   engine::Routine BarRemove();
-  void HandlePress();
   void AnswerPressTooEarly(engine::Vec2 world);
   // The form.
   void OpenForm();
@@ -103,7 +103,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  bool popupShown_ = false;           // the final popup covers the desk
   engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
   uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
 };
