@@ -173,6 +173,9 @@ def form_panel(k):
         children.append(ui(f"{place['widget']}Label", (place["x"], place["label_y"]), (420, LABEL_H),
                            image(label_sprite(place["label"]), raycastTarget=False)))
         children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 12, BOX_H), text(42)))
+    if FORMS[k]["style"] == "card":  # the card's holder: the game puts the customer's photo in its frame
+        children.append(ui("CardPhoto", (131 - PAPER_W / 2, PAPER_H / 2 - 211), (170, 188),
+                           image("HighSchool/Characters/Portrait/Face1", raycastTarget=False)))
     return ui(f"Form{k}", FORM_CENTRE, (PAPER_W, PAPER_H), image(f"CounterScene/Forms/Paper{k}"),
               children=children, active=False)
 
@@ -213,7 +216,7 @@ def form_scene():
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
         ui("AutoTypeText", (LINES_X, 321), (530, 124), text(40)),
-        ui("KeyboardText", (LINES_X - 14, 162), (500, 84), text(60)),
+        ui("KeyboardText", (LINES_X, 162), (500, 84), text(60, caret=True)),
         # The verdict leaves the right-hand end of its line to the pause button.
         ui("TextMassage", (LINES_X - 70, 47), (435, 110), text(30, "#000000")),
     ]

@@ -39,6 +39,8 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
   void downArrow(float pX, float pY);
   // The guide arrow over the first ordered dish still to be served.
   void PointAtNextDish();
+  // Where the dish being served comes to rest on the tray: side by side for an order of two.
+  engine::Vec2 TraySpot() const;
 
  protected:
   void AfterTargetCard() override;

@@ -121,6 +121,11 @@ bool KeyBoard::HasRoster() const {
   return !LobbyRoster::CustomerRandNo.empty();
 }
 
+int32_t KeyBoard::CustomerPicture(int32_t n) const {
+  const auto& pictures = LobbyRoster::CustomerRandNo;
+  return n >= 1 && static_cast<size_t>(n) <= pictures.size() ? pictures[static_cast<size_t>(n - 1)] : 1;
+}
+
 void KeyBoard::CreateCustomers() {
   engine::GameObject* model = FindNamed("Customer1");
   engine::GameObject* queue = FindNamed("MyCustomers");
@@ -132,8 +137,8 @@ void KeyBoard::CreateCustomers() {
     copy.SetParent(queue);
     copy.name = Numbered("StandCustomer", static_cast<int32_t>(i + 1));
     if (engine::SpriteRenderer* sprite = SpriteOf(&copy))
-      sprite->sprite =
-          engine::TryLoadSprite(Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[i]));
+      sprite->sprite = engine::TryLoadSprite(
+          Numbered("HighSchool/Characters/Sitting Pose/Sit", CustomerPicture(static_cast<int32_t>(i + 1))));
   }
 }
 
@@ -168,7 +173,7 @@ void KeyBoard::WalkIn(int32_t n) {
 }
 
 void KeyBoard::CustomerStop() {
-  formData = DrawFormData(engine::GameRandom());
+  formData = DrawFormData(engine::GameRandom(), CustomerPicture(CurrentCustomerCount));
   if (engine::GameObject* carrier = FindNamed("Obj")) {
     engine::Tweens().StopAll(*carrier);
     carrier->transform.localPosition = {0, 0, 0};
@@ -206,7 +211,7 @@ void KeyBoard::AgainScene() {
   if (CurentForm) CurentForm->SetActive(false);
   arrayOfCurrentFormFields.clear();
   PutSlipOnCounter(-1.584f, -0.305f);
-  formData = DrawFormData(engine::GameRandom());
+  formData = DrawFormData(engine::GameRandom(), CustomerPicture(CurrentCustomerCount));
   PointAtWaitingSlip();
 }
 

@@ -74,6 +74,8 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
  private:
   // The queue and the bar.
   bool HasRoster() const;
+  // The picture number of the n-th customer of the roster (from 1).
+  int32_t CustomerPicture(int32_t n) const;
   void CreateCustomers();
   void CallUp(int32_t n, bool fullBar);
   void ShowPatienceBar(bool shown);
@@ -85,6 +87,7 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   // The form.
   void OpenForm();
   void FillOpenForm();
+  void ShowHolderPhoto();
   engine::Routine AutoType();
   void StopTypingSound();
   engine::Routine ProcessComplete();
