@@ -27,13 +27,13 @@ std::filesystem::path DataDir(const Options& options) {
   return dir;
 }
 
-int RunHeadless(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
+int RunHeadless(const Options& options, const std::filesystem::path& dataDir, SaveFolderLock& lock) {
   if (!options.script) {
     Log::Error("--headless needs --script FILE or --script -");
     return 2;
   }
   Harness harness(Harness::Setup{options.seed, dataDir, options.network, !options.noDraw});
-  if (!lock.Held()) harness.Game().StopSaving(lock.Problem());
+  harness.Game().GuardSaving(lock);
   if (!LoadStartScene(harness.Game().GetScenes(), options)) return 2;
   ScriptRunner runner(harness);
   bool ok = true;

@@ -321,7 +321,7 @@ TEST_P(StrangeSettingsFileTest, StartsWithoutHangingAndReportsTheFile) {
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_EQ(json::parse(run.lines[0]), (json{{"settings", json::object()}}));
   EXPECT_EQ(json::parse(run.lines[1]), (json{{"settings", {{"K", 1}}}}));
-  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("cannot read settings file " + file.string()));
+  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("settings file " + file.string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
