@@ -409,4 +409,107 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameSaveFolderNeverUndoesTheFirstOnesValu
   EXPECT_EQ(json::parse(third.lines[1]), (json{{"settings", {{"FirstA", 1}, {"FirstB", 3}, {"Second", 2}}}}));
 }
 
+// The lock file (or the whole folder) removed under a running game must not let a second game
+// write beside it: the first takes a vanished lock again, and lets go for good of one replaced.
+TEST_F(ExecutableTest, ALockFileRemovedMidRunStillLetsOnlyOneGameWrite) {
+  const fs::path lock = dir_ / "data" / "busyoffice.lock";
+  RunningGame first(dir_ / "data", dir_ / "first.txt");
+  ASSERT_TRUE(first.Send("set-setting FirstA 1"));
+  ASSERT_TRUE(fs::remove(lock));
+  ASSERT_TRUE(first.Send("set-setting FirstB 2"));
+  ASSERT_TRUE(fs::exists(lock)) << "taken again by the first game";
+
+  Outcome second = RunGame(Showcase(), "set-setting Second 3\n");
+  EXPECT_EQ(second.status, 2);
+  EXPECT_THAT(second.errors, HasSubstr("another Busy Office is using the save folder"));
+
+  fs::remove_all(dir_ / "data");
+  Outcome third = RunGame(Showcase(), "set-setting Third 4\nsettings\n");
+  EXPECT_EQ(third.status, 0) << third.errors;
+  ASSERT_TRUE(first.Send("set-setting FirstC 5"));
+  EXPECT_NE(first.Finish(), 0);
+  EXPECT_THAT(ReadText(dir_ / "first.txt"), HasSubstr("not stored"));
+  EXPECT_THAT(ReadText(dir_ / "first.txt"), HasSubstr("was replaced while this game ran"));
+  EXPECT_EQ(ReadText(dir_ / "data" / "settings.txt"), "# busyoffice settings 1\nThird\t4\n");
+}
+
+// A command line the game cannot honour is an error before anything is saved anywhere, and no
+// script makes it hang or grow without bound.
+struct RefusedCommandLine {
+  const char* name;
+  std::string arguments;  // after the game's name; DIR is the test's folder
+  const char* says;       // in standard output or error, DIR as above
+};
+
+void PrintTo(const RefusedCommandLine& line, std::ostream* out) { *out << line.name; }
+
+class RefusedCommandLineTest : public ExecutableTest, public ::testing::WithParamInterface<RefusedCommandLine> {};
+
+TEST_P(RefusedCommandLineTest, EndsWithStatusTwoAndSaysWhy) {
+  Write("a-file", "x");
+  auto expand = [this](std::string text) {
+    for (size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.string());
+    return text;
+  };
+  const std::string arguments = expand(GetParam().arguments);
+  const std::string command = "echo 'set-setting K 1' | TMPDIR=/nonexistent timeout 20 " + Quoted(GameExecutable()) +
+                              " --headless --no-draw " + arguments + " 2>&1";
+  test_support::ProcessOutput run = test_support::RunCommand(command);
+  EXPECT_EQ(run.status, 2);
+  std::string output;
+  for (const std::string& line : run.lines) output += line + "\n";
+  EXPECT_THAT(output, HasSubstr(expand(GetParam().says)));
+  EXPECT_THAT(output, ::testing::Not(HasSubstr("filesystem_error")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedCommandLineTest,
+    ::testing::Values(
+        RefusedCommandLine{"EmptyDataFolder", "--data-dir '' --script -", "--data-dir needs a folder"},
+        RefusedCommandLine{"DataFolderIsAFile", "--data-dir DIR/a-file --script -", "--data-dir DIR"},
+        RefusedCommandLine{"DataFolderCannotBeMade", "--data-dir /proc/busyoffice --script -", "--data-dir /proc"},
+        RefusedCommandLine{"BothSceneOptions", "--data-dir DIR/data --scene 0 --scene-file DIR/a-file --script -",
+                           "exclude each other"},
+        RefusedCommandLine{"ScriptIsAFolder", "--data-dir DIR/data --script DIR", "it is a folder"},
+        RefusedCommandLine{"ScriptLineNeverEnds", "--data-dir DIR/data --script /dev/zero",
+                           R"({"error":"line longer than 1 MB; the script stops here","line":1})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without --data-dir the game saves below XDG_DATA_HOME when that is an absolute path it can
+// use, else below ~/.local/share, and says which folder it chose.
+struct DataHome {
+  const char* name;
+  const char* xdgDataHome;  // HOME is the test's folder, and DIR in here; nullptr: unset
+  const char* savesBelow;   // relative to the test's folder, or absolute
+};
+
+void PrintTo(const DataHome& home, std::ostream* out) { *out << home.name; }
+
+class DataHomeTest : public ExecutableTest, public ::testing::WithParamInterface<DataHome> {};
+
+TEST_P(DataHomeTest, SavesWhereTheUserKeepsDataAndLogsTheFolder) {
+  std::string xdg = GetParam().xdgDataHome ? GetParam().xdgDataHome : "";
+  if (xdg.starts_with("DIR")) xdg.replace(0, 3, dir_.string());
+  if (GetParam().xdgDataHome) xdg = "XDG_DATA_HOME=" + Quoted(xdg);
+  const std::string command = "cd " + Quoted(dir_) + " && env -u XDG_DATA_HOME HOME=" + Quoted(dir_) + " " + xdg +
+                              " " + Quoted(GameExecutable()) + " --headless --no-draw --scene-file " +
+                              Quoted(Showcase()) + " --script " + Quoted(Write("script.txt", "set-setting K 1\n")) +
+                              " 2>" + Quoted(dir_ / "stderr.txt");
+  test_support::ProcessOutput run = test_support::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << ReadText(dir_ / "stderr.txt");
+  const fs::path folder = dir_ / GetParam().savesBelow / "BusyOffice" / "busyoffice";
+  EXPECT_EQ(ReadText(folder / "settings.txt"), "# busyoffice settings 1\nK\t1\n");
+  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("Saving into " + folder.string()));
+  EXPECT_FALSE(fs::exists(dir_ / "BusyOffice")) << "nothing in the current folder";
+  EXPECT_FALSE(fs::exists(fs::path("/BusyOffice")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, DataHomeTest,
+    ::testing::Values(DataHome{"Unset", nullptr, ".local/share"}, DataHome{"Empty", "", ".local/share"},
+                      DataHome{"Relative", "relative/data", ".local/share"},
+                      DataHome{"Unusable", "/proc/busyoffice-data", ".local/share"},
+                      DataHome{"Usable", "DIR/xdg", "xdg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
