@@ -163,7 +163,7 @@ void LevelOutcome::CompleteLevel() {
 }
 
 void LevelOutcome::PayLevelCoins() {
-  StoreCoins += BtnsLevel::NumbersOfCoins;
+  StoreCoins = BalanceAfterReward(StoreCoins, BtnsLevel::NumbersOfCoins);
   SetTextOf("LevelCoins", std::to_string(StoreCoins));
   SaveCoinBalance(StoreCoins);
 }
