@@ -352,7 +352,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, Save
   game.Draw();
 
   // The texts are rendered meanwhile on a thread of their own: the display's start is mostly waiting.
-  std::thread texts([&game] { game.RenderTexts(); });
+  std::thread texts([&game] {
+    game.RenderTexts();
+    SDL_TLSCleanup();  // what SDL keeps for this thread (an error text) goes with it
+  });
   const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   texts.join();
   if (!displayStarted) {
