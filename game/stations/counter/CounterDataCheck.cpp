@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
-#include "game/stations/counter/ShopPrice.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void CheckPrices(const SceneRoots& scene, std::vector<std::string>& problems) {
       if (o.name == name && !price) price = o.GetComponent<engine::Text>();
     });
     if (!price || !ReadPrice(price->text))
-      problems.push_back("the shop's \"" + name + "\" is not a price from 0 to " + std::to_string(kDearestDecoration));
+      problems.push_back("the shop's \"" + name + "\" is not a price from 0 to " + std::to_string(kDearestPrice));
   }
 }
 

@@ -8,8 +8,8 @@
 #include "game/shell/Progress.h"
 #include "game/shell/SettingKeys.h"
 #include "game/stations/counter/KeyBoard.h"
-#include "game/stations/counter/ShopPrice.h"
 #include "game/toolkit/NamedObjects.h"
+#include "game/toolkit/money/PriceLabel.h"
 #include "game/toolkit/SpriteTint.h"
 
 namespace game {
@@ -85,7 +85,7 @@ bool KeyBoard::TryBuy(int num) {
   const std::optional<int32_t> price = PriceOf(num);
   if (!price) {
     engine::Log::Error("KeyBoard: the price of item " + std::to_string(num) + " is not a whole number from 0 to " +
-                       std::to_string(kDearestDecoration));
+                       std::to_string(kDearestPrice));
     return false;
   }
   if (StoreCoins < *price) return false;

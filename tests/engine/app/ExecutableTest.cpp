@@ -195,6 +195,23 @@ const std::string kTooManyObjects = [] {
   for (int i = 0; i < 20001; ++i) text += std::string(i ? "," : "") + R"({"name": "A"})";
   return text + "]}";
 }();
+// 300 large texts in a 126 KB scene once took 11.4 GB to draw.
+const std::string kWordyScene = [] {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 300; ++i)
+    text += std::string(i ? "," : "") + R"({"name": "Sign", "components": [{"type": "Text", "fontSize": 100, "text": ")" +
+            std::string(400, 'W') + R"("}]})";
+  return text + "]}";
+}();
+std::string OneComponent(const std::string& component) {
+  return R"({"objects": [{"name": "Holder", "components": [)" + component + "]}]}";
+}
+const std::string kAtmClock = OneComponent(R"({"type": "AtmScene", "num": 3e38, "timerS": true})");
+const std::string kCafeteriaClock = OneComponent(R"({"type": "Cafeteria", "num": 3e38, "timerS": true})");
+const std::string kEndlessCustomers = OneComponent(R"({"type": "BtnsLevel", "Customer": 2147483647})");
+const std::string kRewardPastTheTop = OneComponent(R"({"type": "BtnsLevel", "Total_Coins": 2147483647})");
+const std::string kHugeFont = OneComponent(R"({"type": "Text", "text": "Hi", "fontSize": 5000})");
+const std::string kHugeOutline = OneComponent(R"({"type": "Text", "text": "Hi", "outline": 1000000})");
 const std::string kLongText = R"({"objects": [{"name": "Sign", "components": [{"type": "Text", "text": ")" +
                               std::string(10001, 'a') + R"("}]}]})";
 
@@ -234,6 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
                  {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
         BadScene{"TextTooLong", kLongText.c_str(), {"\"Sign\"", "Text.text", "longer than 10000"}},
+        // The ranges of the game's own data, in the reader and so in the scene check.
+        BadScene{"AtmClockPastAnHour", kAtmClock.c_str(), {"AtmScene.num", "outside 0 to 3600"}},
+        BadScene{"CafeteriaClockPastAnHour", kCafeteriaClock.c_str(), {"Cafeteria.num", "outside 0 to 3600"}},
+        BadScene{"EndlessCustomers", kEndlessCustomers.c_str(), {"BtnsLevel.Customer", "outside 0 to 50"}},
+        BadScene{"RewardPastTheTop", kRewardPastTheTop.c_str(), {"BtnsLevel.Total_Coins", "outside 0 to 100000"}},
+        BadScene{"HugeFont", kHugeFont.c_str(), {"Text.fontSize", "outside 1 to 1000"}},
+        BadScene{"HugeOutline", kHugeOutline.c_str(), {"Text.outline", "outside 0 to 100"}},
+        BadScene{"TextsPastTheScenesAllowance", kWordyScene.c_str(), {"objects[", "text area passes its allowance"}},
         BadScene{"SpritePathTooLongForTheSystem", kLongSpritePath.c_str(), {"\"Desk\"", "missing sprite"}},
         BadScene{"ZeroSizeCamera",
                  R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
