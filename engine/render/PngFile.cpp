@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-std::string Failure(std::string_view step) { return std::string(step) + ": " + std::generic_category().message(errno); }
+std::string Failure(std::string_view step) {
+  return std::string(step) + ": " + std::generic_category().message(errno);
+}
 
 size_t AppendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);

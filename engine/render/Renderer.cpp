@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-
 #include <algorithm>
 #include <vector>
 
@@ -168,10 +167,11 @@ void Renderer::RenderTexts(Scene& scene) {
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   auto [w, h] = OutputSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  std::string failure = !surface ? SDL_GetError()
-                        : SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0
-                            ? SDL_GetError()
-                            : WritePngFile(surface, file);
+  std::string failure =
+      !surface ? SDL_GetError()
+      : SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0
+          ? SDL_GetError()
+          : WritePngFile(surface, file);
   SDL_FreeSurface(surface);
   if (!failure.empty()) Log::Error("Cannot save the screenshot " + file.string() + ": " + failure);
   return failure.empty();

@@ -29,7 +29,9 @@ struct LoadContext {
   void Spend(const std::string& allowance, double amount, double most, const std::string& where) {
     double& used = spent[allowance];
     used += amount;
-    if (used > most) Fail(where + ": the scene's " + allowance + " passes its allowance of " + std::to_string(static_cast<long long>(most)));
+    if (used > most)
+      Fail(where + ": the scene's " + allowance + " passes its allowance of " +
+           std::to_string(static_cast<long long>(most)));
   }
 };
 

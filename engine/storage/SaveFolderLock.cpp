@@ -28,9 +28,8 @@ bool SaveFolderLock::Take() {
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    problem_ = errno == EWOULDBLOCK
-                   ? "another Busy Office is using the save folder " + folder_.string()
-                   : "cannot lock " + file_.string() + ": " + std::generic_category().message(errno);
+    problem_ = errno == EWOULDBLOCK ? "another Busy Office is using the save folder " + folder_.string()
+                                    : "cannot lock " + file_.string() + ": " + std::generic_category().message(errno);
     ::close(fd);
     return false;
   }
@@ -41,7 +40,8 @@ bool SaveFolderLock::Take() {
 
 const std::string& SaveFolderLock::Confirm() {
   if (fd_ < 0) return problem_;
-  struct stat held {}, there {};
+  struct stat held {};
+  struct stat there {};
   const bool found = ::stat(file_.c_str(), &there) == 0;
   const bool removed = !found && errno == ENOENT;
   if (found && ::fstat(fd_, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino) {

@@ -243,8 +243,8 @@ fs::path WrittenFile(const fs::path& file) {
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   const fs::file_status status = fs::status(target, ec);
-  const bool usable = fs::is_regular_file(status) || (status.type() == fs::file_type::not_found &&
-                                                      fs::is_directory(target.parent_path(), ec));
+  const bool usable = fs::is_regular_file(status) ||
+                      (status.type() == fs::file_type::not_found && fs::is_directory(target.parent_path(), ec));
   return usable && !fs::is_symlink(target, ec) ? target : file;
 }
 
@@ -340,11 +340,15 @@ void SettingsStore::StopWriting(std::string reason) {
   saveProblem_ = notWritingReason_;
 }
 
-void SettingsStore::CheckBeforeEachWrite(std::function<std::string()> check) { writeCheck_ = std::move(check); }
+void SettingsStore::CheckBeforeEachWrite(std::function<std::string()> check) {
+  writeCheck_ = std::move(check);
+}
 
 const std::string& SettingsStore::SaveProblem() const { return saveProblem_; }
 
-const std::string& SettingsStore::ReadProblem() const { return readProblem_; }
+const std::string& SettingsStore::ReadProblem() const {
+  return readProblem_;
+}
 
 void SettingsStore::Load() {
   RemoveOrphanedTemporaries(WrittenFile(file_));

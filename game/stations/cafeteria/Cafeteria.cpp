@@ -19,13 +19,13 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/stations/cafeteria/DragCafeteria.h"
-#include "game/toolkit/money/PriceLabel.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 
@@ -57,7 +57,9 @@ int32_t PriceOf(int32_t dish) {
   engine::GameObject* label = FindNamed(name);
   const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
   const std::optional<int32_t> price = text ? ReadPrice(text->text) : std::nullopt;
-  if (!price) engine::Log::Error("Cafeteria: the price label " + name + " holds no price from 0 to " + std::to_string(kDearestPrice));
+  if (!price)
+    engine::Log::Error("Cafeteria: the price label " + name + " holds no price from 0 to " +
+                       std::to_string(kDearestPrice));
   return price.value_or(0);
 }
 

@@ -9,8 +9,8 @@
 #include "game/shell/SettingKeys.h"
 #include "game/stations/counter/KeyBoard.h"
 #include "game/toolkit/NamedObjects.h"
-#include "game/toolkit/money/PriceLabel.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 

@@ -199,8 +199,9 @@ const std::string kTooManyObjects = [] {
 const std::string kWordyScene = [] {
   std::string text = R"({"objects": [)";
   for (int i = 0; i < 300; ++i)
-    text += std::string(i ? "," : "") + R"({"name": "Sign", "components": [{"type": "Text", "fontSize": 100, "text": ")" +
-            std::string(400, 'W') + R"("}]})";
+    text += std::string(i ? "," : "") +
+            R"({"name": "Sign", "components": [{"type": "Text", "fontSize": 100, "text": ")" + std::string(400, 'W') +
+            R"("}]})";
   return text + "]}";
 }();
 std::string OneComponent(const std::string& component) {
@@ -235,21 +236,22 @@ INSTANTIATE_TEST_SUITE_P(
             {"\"Desk\"", "Fixture/Gone"}},
         // Hostile files: each once killed the game (or passed the check and then killed it).
         BadScene{"NumberPastFloatRange", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", {"1e999"}},
-        BadScene{"NumberPastFloatInAField", R"({"objects": [{"name": "A", "scale": [1e300, 1, 1]}]})",
+        BadScene{"NumberPastFloatInAField",
+                 R"({"objects": [{"name": "A", "scale": [1e300, 1, 1]}]})",
                  {"\"A\".scale", "out of range"}},
         BadScene{"HugeScale", R"({"objects": [{"name": "A", "scale": [100000, 1, 1]}]})", {"\"A\".scale", "1000"}},
-        BadScene{"IntegerPastItsField",
-                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}]})",
-                 {"SpriteRenderer.sortingOrder", "3000000000"}},
+        BadScene{
+            "IntegerPastItsField",
+            R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}]})",
+            {"SpriteRenderer.sortingOrder", "3000000000"}},
         BadScene{"DeepChildren", kDeepChildren.c_str(), {"nested more than 100 levels"}},
         BadScene{"DeepArrayInAField", kDeepArray.c_str(), {"nested more than 100 levels"}},
-        BadScene{"DeepButAllowedJsonTooManyObjectLevels",
-                 kDeepObjects.c_str(),
-                 {"objects nested more than 32 deep"}},
+        BadScene{"DeepButAllowedJsonTooManyObjectLevels", kDeepObjects.c_str(), {"objects nested more than 32 deep"}},
         BadScene{"TooManyObjects", kTooManyObjects.c_str(), {"objects[20000]", "more than 20000 objects"}},
-        BadScene{"AbsurdParticleCount",
-                 R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
-                 {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
+        BadScene{
+            "AbsurdParticleCount",
+            R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
+            {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
         BadScene{"TextTooLong", kLongText.c_str(), {"\"Sign\"", "Text.text", "longer than 10000"}},
         // The ranges of the game's own data, in the reader and so in the scene check.
         BadScene{"AtmClockPastAnHour", kAtmClock.c_str(), {"AtmScene.num", "outside 0 to 3600"}},
@@ -263,12 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ZeroSizeCamera",
                  R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
                  {"Camera.orthographicSize"}},
-        BadScene{"ZeroReferenceResolution",
-                 R"({"objects": [{"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [0, 900]}]}]})",
-                 {"Canvas.referenceResolution"}},
-        BadScene{"HugeCustomSize",
-                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "customSize": true, "size": [1e30, 1]}]}]})",
-                 {"SpriteRenderer.size"}}),
+        BadScene{
+            "ZeroReferenceResolution",
+            R"({"objects": [{"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [0, 900]}]}]})",
+            {"Canvas.referenceResolution"}},
+        BadScene{
+            "HugeCustomSize",
+            R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "customSize": true, "size": [1e30, 1]}]}]})",
+            {"SpriteRenderer.size"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -466,7 +470,9 @@ struct RefusedCommandLine {
   const char* says;       // in standard output or error, DIR as above
 };
 
-void PrintTo(const RefusedCommandLine& line, std::ostream* out) { *out << line.name; }
+void PrintTo(const RefusedCommandLine& line, std::ostream* out) {
+  *out << line.name;
+}
 
 class RefusedCommandLineTest : public ExecutableTest, public ::testing::WithParamInterface<RefusedCommandLine> {};
 
@@ -508,7 +514,9 @@ struct DataHome {
   const char* savesBelow;   // relative to the test's folder, or absolute
 };
 
-void PrintTo(const DataHome& home, std::ostream* out) { *out << home.name; }
+void PrintTo(const DataHome& home, std::ostream* out) {
+  *out << home.name;
+}
 
 class DataHomeTest : public ExecutableTest, public ::testing::WithParamInterface<DataHome> {};
 
@@ -516,10 +524,10 @@ TEST_P(DataHomeTest, SavesWhereTheUserKeepsDataAndLogsTheFolder) {
   std::string xdg = GetParam().xdgDataHome ? GetParam().xdgDataHome : "";
   if (xdg.starts_with("DIR")) xdg.replace(0, 3, dir_.string());
   if (GetParam().xdgDataHome) xdg = "XDG_DATA_HOME=" + Quoted(xdg);
-  const std::string command = "cd " + Quoted(dir_) + " && env -u XDG_DATA_HOME HOME=" + Quoted(dir_) + " " + xdg +
-                              " " + Quoted(GameExecutable()) + " --headless --no-draw --scene-file " +
-                              Quoted(Showcase()) + " --script " + Quoted(Write("script.txt", "set-setting K 1\n")) +
-                              " 2>" + Quoted(dir_ / "stderr.txt");
+  const std::string command = "cd " + Quoted(dir_) + " && env -u XDG_DATA_HOME HOME=" + Quoted(dir_) + " " + xdg + " " +
+                              Quoted(GameExecutable()) + " --headless --no-draw --scene-file " + Quoted(Showcase()) +
+                              " --script " + Quoted(Write("script.txt", "set-setting K 1\n")) + " 2>" +
+                              Quoted(dir_ / "stderr.txt");
   test_support::ProcessOutput run = test_support::RunCommand(command);
   EXPECT_EQ(run.status, 0) << ReadText(dir_ / "stderr.txt");
   const fs::path folder = dir_ / GetParam().savesBelow / "BusyOffice" / "busyoffice";
@@ -529,12 +537,12 @@ TEST_P(DataHomeTest, SavesWhereTheUserKeepsDataAndLogsTheFolder) {
   EXPECT_FALSE(fs::exists(fs::path("/BusyOffice")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environment, DataHomeTest,
-    ::testing::Values(DataHome{"Unset", nullptr, ".local/share"}, DataHome{"Empty", "", ".local/share"},
-                      DataHome{"Relative", "relative/data", ".local/share"},
-                      DataHome{"Unusable", "/proc/busyoffice-data", ".local/share"},
-                      DataHome{"Usable", "DIR/xdg", "xdg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environment, DataHomeTest,
+                         ::testing::Values(DataHome{"Unset", nullptr, ".local/share"},
+                                           DataHome{"Empty", "", ".local/share"},
+                                           DataHome{"Relative", "relative/data", ".local/share"},
+                                           DataHome{"Unusable", "/proc/busyoffice-data", ".local/share"},
+                                           DataHome{"Usable", "DIR/xdg", "xdg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

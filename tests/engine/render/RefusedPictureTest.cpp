@@ -64,7 +64,9 @@ struct RefusedPicture {
   const char* reason;  // in the error, or nullptr for whatever SDL says
 };
 
-void PrintTo(const RefusedPicture& picture, std::ostream* out) { *out << picture.name; }
+void PrintTo(const RefusedPicture& picture, std::ostream* out) {
+  *out << picture.name;
+}
 
 class RefusedPictureTest : public testing::TestWithParam<RefusedPicture> {
  protected:

@@ -1,25 +1,24 @@
-#include "engine/storage/SettingsStore.h"
-
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <array>
-#include <atomic>
-#include <chrono>
-#include <cstdint>
-#include <csignal>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <thread>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 
@@ -153,7 +152,9 @@ struct HandEditedFile {
   std::string content;
 };
 
-void PrintTo(const HandEditedFile& edited, std::ostream* out) { *out << edited.name; }
+void PrintTo(const HandEditedFile& edited, std::ostream* out) {
+  *out << edited.name;
+}
 
 class HandEditedFileTest : public SettingsStoreTest, public testing::WithParamInterface<HandEditedFile> {};
 
@@ -168,15 +169,15 @@ TEST_P(HandEditedFileTest, ReadsTheValuesItPlainlyMeans) {
   EXPECT_THAT(KeptAside(dir_), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SettingsStore, HandEditedFileTest,
-    testing::Values(HandEditedFile{"WindowsLineEnds", "# busyoffice settings 1\r\ncoins\t40\r\nlevel\t30\r\n"},
-                    HandEditedFile{"SpacesForTheTab", kHeader + "coins 40\nlevel    30\n"},
-                    HandEditedFile{"TrailingSpace", kHeader + "coins\t40 \nlevel\t30\t \n"},
-                    HandEditedFile{"PlusSign", kHeader + "coins\t+40\nlevel\t+30\n"},
-                    HandEditedFile{"ExtraTab", kHeader + "coins\t\t40\nlevel \t 30\n"},
-                    HandEditedFile{"BlankLinesAndNoHeader", "\ncoins\t40\n\n  \nlevel\t30\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SettingsStore, HandEditedFileTest,
+                         testing::Values(HandEditedFile{"WindowsLineEnds",
+                                                        "# busyoffice settings 1\r\ncoins\t40\r\nlevel\t30\r\n"},
+                                         HandEditedFile{"SpacesForTheTab", kHeader + "coins 40\nlevel    30\n"},
+                                         HandEditedFile{"TrailingSpace", kHeader + "coins\t40 \nlevel\t30\t \n"},
+                                         HandEditedFile{"PlusSign", kHeader + "coins\t+40\nlevel\t+30\n"},
+                                         HandEditedFile{"ExtraTab", kHeader + "coins\t\t40\nlevel \t 30\n"},
+                                         HandEditedFile{"BlankLinesAndNoHeader", "\ncoins\t40\n\n  \nlevel\t30\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedFile {
   const char* name;
@@ -234,9 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"TruncatedAfterTab", kHeader + "a\t5\nlevel\t", 1, {{"a", 5}}},
         DamagedFile{"TruncatedHeader", "# busyoff", 1, {}},
         DamagedFile{"GarbageBytes", kHeader + "a\t5\n\0\xff\xfe\x1b[2J\n\xc3\x28\t3\nb\t7\n"s, 2, {{"a", 5}, {"b", 7}}},
-        DamagedFile{"BadNumber", kHeader + "a\t5\nb\tfive\nc\t1 2\nd\t0x10\ne\t7\tx\nf\t7\ng\t+-1\n", 5, {{"a", 5}, {"f", 7}}},
-        DamagedFile{"Int32Overflow", kHeader + "a\t5\nb\t2147483648\nc\t-2147483649\nd\t99999999999999999999\ne\t-2147483648\n",
-                    3, {{"a", 5}, {"e", INT32_MIN}}},
+        DamagedFile{
+            "BadNumber", kHeader + "a\t5\nb\tfive\nc\t1 2\nd\t0x10\ne\t7\tx\nf\t7\ng\t+-1\n", 5, {{"a", 5}, {"f", 7}}},
+        DamagedFile{"Int32Overflow",
+                    kHeader + "a\t5\nb\t2147483648\nc\t-2147483649\nd\t99999999999999999999\ne\t-2147483648\n",
+                    3,
+                    {{"a", 5}, {"e", INT32_MIN}}},
         DamagedFile{"MissingNumber", kHeader + "a\t5\nb\nc\t\n", 2, {{"a", 5}}},
         DamagedFile{"TwoMegabytesWithTheValuesAtItsHead", HugeFile(), 0, {{"coins", 40}, {"level", 30}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -308,7 +312,9 @@ TEST_F(SettingsStoreTest, AWriteTheNextStartWouldRefuseIsRefused) {
 
   // A file just under 1 MB: 1055 lines of 993 bytes after the header.
   std::string nearlyFull = kHeader;
-  auto longKey = [](int n) { return std::string(4 - std::to_string(n).size(), '0') + std::to_string(n) + std::string(986, 'k'); };
+  auto longKey = [](int n) {
+    return std::string(4 - std::to_string(n).size(), '0') + std::to_string(n) + std::string(986, 'k');
+  };
   for (int n = 0; n < 1055; ++n) nearlyFull += longKey(n) + "\t1\n";
   ASSERT_LT(nearlyFull.size(), 1u << 20);
   WriteText(File(), nearlyFull);

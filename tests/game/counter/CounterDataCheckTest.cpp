@@ -7,10 +7,10 @@
 #include "engine/app/RunApp.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/counter/KeyBoard.h"
-#include "engine/ui/Text.h"
 #include "game/toolkit/DrawerCheck.h"
 
 namespace {
