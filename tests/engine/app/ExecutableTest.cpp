@@ -438,6 +438,24 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameSaveFolderNeverUndoesTheFirstOnesValu
   EXPECT_EQ(json::parse(third.lines[1]), (json{{"settings", {{"FirstA", 1}, {"FirstB", 3}, {"Second", 2}}}}));
 }
 
+// A settings file the game could not read whole: the grown-up sees so on screen, the values it
+// could read are there, and the first save keeps the file aside before replacing it.
+TEST_F(ExecutableTest, APartlyReadSettingsFileIsShownOnScreenAndKeptAside) {
+  const std::string original = "# busyoffice settings 1\r\ncoins 40\r\nlevel\t+30 \r\nthis line means nothing\n";
+  std::ofstream(dir_ / "data" / "settings.txt", std::ios::binary) << original;
+  Outcome run = RunGame(Showcase(), "settings\nscreenshot " + (dir_ / "shot.png").string() + "\nset-setting coins 41\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(json::parse(run.lines[0]), (json{{"settings", {{"coins", 40}, {"level", 30}}}}));
+  EXPECT_TRUE(BottomEdgeIsRed(dir_ / "shot.png"));
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir_ / "data"))
+    if (entry.path().filename().string().starts_with("settings.txt.unread-")) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadText(kept[0]), original);
+  EXPECT_EQ(ReadText(dir_ / "data" / "settings.txt"), "# busyoffice settings 1\ncoins\t41\nlevel\t30\n");
+}
+
 // The lock file (or the whole folder) removed under a running game must not let a second game
 // write beside it: the first takes a vanished lock again, and lets go for good of one replaced.
 TEST_F(ExecutableTest, ALockFileRemovedMidRunStillLetsOnlyOneGameWrite) {
