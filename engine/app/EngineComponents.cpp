@@ -1,3 +1,4 @@
+#include "engine/app/RunApp.h"
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/effects/RegisterEffectsComponents.h"
 #include "engine/input/DragBehaviour.h"
@@ -5,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteField.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/app/RunApp.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +19,16 @@ namespace engine {
 namespace {
 // Drawn sizes in world units or canvas pixels: far beyond any screen, still safe to draw.
 constexpr FieldRange kSizeRange{-1e5, 1e5};
+// The pictures of a scene's texts, in square reference units: some twenty times what the wordiest
+// scene needs, and far below what would exhaust the memory.
+constexpr double kSceneTextArea = 20e6;
+
+// As large as the text's picture can be: every character a full square of the font's size and
+// its outline, on lines 1.2 of that size apart.
+double MostTextArea(const Text& text) {
+  const double side = text.fontSize + 2.0 * text.outline;
+  return static_cast<double>(text.text.size()) * side * side * 1.2;
+}
 
 void RegisterRender(ComponentRegistry& r) {
   r.Register<SpriteRenderer>()
@@ -48,7 +58,10 @@ void RegisterUi(ComponentRegistry& r) {
   r.Register<Canvas>()
       .Field("referenceResolution", &Canvas::referenceResolution, FieldRange{1, 1e5})
       .Field("sortingOrder", &Canvas::sortingOrder);
-  r.Register<UiRect>().Field("anchor", &UiRect::anchor).Field("pivot", &UiRect::pivot).Field("size", &UiRect::size, kSizeRange);
+  r.Register<UiRect>()
+      .Field("anchor", &UiRect::anchor)
+      .Field("pivot", &UiRect::pivot)
+      .Field("size", &UiRect::size, kSizeRange);
   r.Register<Image>()
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
@@ -61,9 +74,12 @@ void RegisterUi(ComponentRegistry& r) {
       .Field("alignment", &Text::alignment)
       .Field("color", &Text::color)
       .Field("raycastTarget", &Text::raycastTarget)
-      .Field("outline", &Text::outline)
+      .Field("outline", &Text::outline, FieldRange{0, 100})
       .Field("outlineColor", &Text::outlineColor)
-      .Field("caret", &Text::caret);
+      .Field("caret", &Text::caret)
+      .Check([](const Text& text, LoadContext& ctx, const std::string& where) {
+        ctx.Spend("text area", MostTextArea(text), kSceneTextArea, where);
+      });
   r.Register<Button>()
       .Field("interactable", &Button::interactable)
       .Field("onClick", &Button::onClick)

@@ -39,6 +39,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       const std::string* v = value();
       if (!v) return std::nullopt;
+      // An empty name would save nowhere that lasts.
+      if (v->empty()) return error = "--data-dir needs a folder", std::nullopt;
       o.dataDir = *v;
     } else if (a == "--net") {
       const std::string* v = value();
@@ -62,6 +64,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown argument " + a;
       return std::nullopt;
     }
+  }
+  if (o.scene && o.sceneFile) {
+    error = "--scene and --scene-file exclude each other";
+    return std::nullopt;
   }
   return o;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/app/DataFolder.h"
 #include "engine/app/Harness.h"
 #include "engine/app/Options.h"
 #include "engine/app/ScriptRunner.h"
@@ -19,30 +20,23 @@
 namespace engine {
 
 namespace {
-std::filesystem::path DataDir(const Options& options) {
-  if (options.dataDir) return *options.dataDir;
-  char* pref = SDL_GetPrefPath("BusyOffice", "busyoffice");
-  std::filesystem::path dir = pref ? pref : ".";
-  SDL_free(pref);
-  return dir;
-}
-
-int RunHeadless(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
+int RunHeadless(const Options& options, const std::filesystem::path& dataDir, SaveFolderLock& lock) {
   if (!options.script) {
     Log::Error("--headless needs --script FILE or --script -");
     return 2;
   }
   Harness harness(Harness::Setup{options.seed, dataDir, options.network, !options.noDraw});
-  if (!lock.Held()) harness.Game().StopSaving(lock.Problem());
+  harness.Game().GuardSaving(lock);
   if (!LoadStartScene(harness.Game().GetScenes(), options)) return 2;
   ScriptRunner runner(harness);
   bool ok = true;
   if (*options.script == "-") {
     ok = runner.Run(std::cin, std::cout);
   } else {
+    std::error_code ec;
     std::ifstream file(*options.script);
-    if (!file) {
-      Log::Error("Cannot read the script " + *options.script);
+    if (!file || std::filesystem::is_directory(*options.script, ec)) {
+      Log::Error("Cannot read the script " + *options.script + (file ? ": it is a folder" : ""));
       return 2;
     }
     ok = runner.Run(file, std::cout);
@@ -58,15 +52,19 @@ int RunApp(int argc, char** argv, const std::function<void()>& registerGame) {
     std::cerr << "busyoffice: " << error << "\n" << UsageText();
     return 2;
   }
+  std::optional<std::filesystem::path> dataDir = ChooseDataFolder(*options, error);
+  if (!dataDir) {
+    std::cerr << "busyoffice: " << error << "\n";
+    return 2;
+  }
   RegisterEngineComponents();
   registerGame();
   TTF_Init();
-  std::filesystem::path dataDir = DataDir(*options);
   int status = 0;
   {
     // Held until the game ends, so a second game on this folder cannot undo this one's saves.
-    SaveFolderLock lock(dataDir);
-    status = options->headless ? RunHeadless(*options, dataDir, lock) : RunWindow(*options, dataDir, lock);
+    SaveFolderLock lock(*dataDir);
+    status = options->headless ? RunHeadless(*options, *dataDir, lock) : RunWindow(*options, *dataDir, lock);
   }
   CloseGameFonts();
   TTF_Quit();

@@ -2,6 +2,7 @@
 
 #include "engine/app/GameHooks.h"
 #include "engine/render/DrawContext.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine {
 
@@ -46,6 +47,11 @@ void Runtime::StopSaving(const std::string& reason) {
   Log::Error(reason + "; nothing this game changes will be saved");
   settings_.StopWriting(reason);
   hadError_ = true;
+}
+
+void Runtime::GuardSaving(SaveFolderLock& lock) {
+  if (!lock.Held()) return StopSaving(lock.Problem());
+  settings_.CheckBeforeEachWrite([&lock] { return lock.Confirm(); });
 }
 
 Runtime::~Runtime() {

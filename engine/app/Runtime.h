@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class SaveFolderLock;
+
 // One running game: every service, the live scene and the frame step, installed as the current
 // services for as long as it lives. The window and the headless run differ only in what they
 // hand in (an SDL renderer, an audio device, a platform).
@@ -82,6 +84,9 @@ class Runtime {
   // This game must not write its save folder (another game holds it): it says so in the log and
   // on screen, and keeps its values in memory only. A headless run then ends with status 2.
   void StopSaving(const std::string& reason);
+  // Saves only while this game holds the save folder's lock, which is confirmed before each write.
+  // The lock must outlive the game.
+  void GuardSaving(SaveFolderLock& lock);
 
   // The pixels shown may have been lost (the window uncovered, resized or restored): the next frame
   // is drawn whole.

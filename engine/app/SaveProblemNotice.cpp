@@ -9,16 +9,26 @@
 
 namespace engine {
 
+namespace {
+// In words for the grown-up watching; the log has the file names and the reasons.
+const char* Message(const SettingsStore& settings) {
+  if (!settings.SaveProblem().empty()) return "Progress is not being saved";
+  if (!settings.ReadProblem().empty()) return "The saved progress could not all be read. The old file is kept.";
+  return nullptr;
+}
+}  // namespace
+
 void SaveProblemNotice::Draw(DrawContext& context) const {
-  if (settings_.SaveProblem().empty()) return;
+  const char* message = Message(settings_);
+  if (!message) return;
   const PixelRect& viewport = context.View().viewport;
   const int textHeight = std::max(12, static_cast<int>(viewport.h / 30));
-  if (!picture_ || pictureHeight_ != textHeight) {
+  if (!picture_ || pictureHeight_ != textHeight || pictureMessage_ != message) {
     TTF_Font* font = GameFont(textHeight, true);
     if (!font) return;
-    picture_ = TakeSurfaceAsTexture(context.Sdl(),
-                                    TTF_RenderUTF8_Blended(font, "Progress is not being saved", {255, 255, 255, 255}));
+    picture_ = TakeSurfaceAsTexture(context.Sdl(), TTF_RenderUTF8_Blended(font, message, {255, 255, 255, 255}));
     pictureHeight_ = textHeight;
+    pictureMessage_ = message;
     if (!picture_) return;
   }
   const float stripHeight = static_cast<float>(picture_->height) * 1.4f;

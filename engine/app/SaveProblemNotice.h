@@ -10,8 +10,9 @@ namespace engine {
 class SettingsStore;
 
 // A strip along the bottom of the window while the settings store cannot save (another game holds
-// the save folder, the disk is full): the grown-up watching learns that progress is not kept,
-// without the game stopping. It never holds the game and takes no input.
+// the save folder, the disk is full) or could not read all of its file: the grown-up watching
+// learns that progress is not kept, or that the old file was kept aside, without the game
+// stopping. It never holds the game and takes no input.
 class SaveProblemNotice : public Overlay {
  public:
   explicit SaveProblemNotice(const SettingsStore& settings) : settings_(settings) {}
@@ -24,6 +25,7 @@ class SaveProblemNotice : public Overlay {
   const SettingsStore& settings_;
   mutable std::unique_ptr<OwnedTexture> picture_;
   mutable int pictureHeight_ = 0;
+  mutable std::string pictureMessage_;
 };
 
 }  // namespace engine

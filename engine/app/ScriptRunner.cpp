@@ -208,10 +208,45 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
   }
 }
 
+namespace {
+// Far longer than any command; a longer line (a device that never ends one) is not read whole.
+constexpr size_t kLongestLine = 1 << 20;
+
+enum class LineRead { Line, TooLong, End };
+
+// One line without its line end, read a piece at a time so a line without an end cannot take
+// all the memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  char piece[4096];
+  bool readAny = false;
+  for (;;) {
+    in.get(piece, sizeof piece, '\n');
+    line.append(piece, static_cast<size_t>(in.gcount()));
+    readAny |= in.gcount() > 0;
+    if (line.size() > kLongestLine) return LineRead::TooLong;
+    // Nothing before the line end sets the fail bit, which is no failure here.
+    if (in.fail() && !in.eof()) in.clear();
+    const int next = in.peek();
+    if (next == '\n') {
+      in.ignore();
+      return LineRead::Line;
+    }
+    if (next == std::char_traits<char>::eof()) return readAny ? LineRead::Line : LineRead::End;
+  }
+}
+}  // namespace
+
 bool ScriptRunner::Run(std::istream& in, std::ostream& out) {
   bool ok = true;
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      out << json{{"error", "line longer than 1 MB; the script stops here"}, {"line", number}}.dump() << std::endl;
+      return false;
+    }
     std::string error;
     std::vector<std::string> words = SplitScriptLine(line, error);
     if (words.empty() && error.empty()) continue;

@@ -333,7 +333,7 @@ Runtime::Config WindowGameConfig(const Options& options, const std::filesystem::
 // The display takes a while to start, so the game starts first: the first scene is loaded and its
 // pictures set going for the size the window is expected to open at, and they are made while the
 // window opens.
-int RunWindow(const Options& options, const std::filesystem::path& dataDir, const SaveFolderLock& lock) {
+int RunWindow(const Options& options, const std::filesystem::path& dataDir, SaveFolderLock& lock) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -345,14 +345,17 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
   Runtime game(WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
-  if (!lock.Held()) game.StopSaving(lock.Problem());
+  game.GuardSaving(lock);
   if (!LoadStartScene(game.GetScenes(), options)) return 2;
   game.GetInput().BeginFrame();
   game.Frame(0);
   game.Draw();
 
   // The texts are rendered meanwhile on a thread of their own: the display's start is mostly waiting.
-  std::thread texts([&game] { game.RenderTexts(); });
+  std::thread texts([&game] {
+    game.RenderTexts();
+    SDL_TLSCleanup();  // what SDL keeps for this thread (an error text) goes with it
+  });
   const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   texts.join();
   if (!displayStarted) {

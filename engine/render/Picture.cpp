@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgBudget.h"
 
 namespace engine {
 
@@ -60,14 +62,36 @@ SDL_Surface* InFormat(SDL_Surface* picture, Uint32 format) {
   SDL_FreeSurface(picture);
   return converted;
 }
+
+// The drawing, read whole (up to one byte past the budget) so it is judged before the rasteriser
+// sees it; none when the file cannot be read or is beyond the budget.
+SDL_Surface* RasterisedSvg(const PictureKey& key) {
+  std::string document;
+  if (SDL_RWops* rw = SDL_RWFromFile(key.sprite->File().c_str(), "rb")) {
+    char piece[16384];
+    for (size_t got; document.size() <= kLargestSvg && (got = SDL_RWread(rw, piece, 1, sizeof piece)) > 0;)
+      document.append(piece, got);
+    SDL_RWclose(rw);
+  } else {
+    return nullptr;
+  }
+  if (std::string problem = SvgOverBudget(document); !problem.empty()) {
+    SDL_SetError("the drawing is refused unread: %s", problem.c_str());
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, key.width, key.height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return surface;
+}
 }  // namespace
 
 Picture ReadPicture(const PictureKey& key, Uint32 format) {
   Picture picture;
-  if (SDL_RWops* rw = SDL_RWFromFile(key.sprite->File().c_str(), "rb")) {
-    if (key.sprite->IsVector()) {
-      picture.surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
-    } else if (SDL_Surface* own = IMG_Load_RW(rw, 0)) {
+  if (key.sprite->IsVector()) {
+    picture.surface = RasterisedSvg(key);
+  } else if (SDL_RWops* rw = SDL_RWFromFile(key.sprite->File().c_str(), "rb")) {
+    if (SDL_Surface* own = IMG_Load_RW(rw, 0)) {
       picture.surface = StretchedTo(own, key.width, key.height);
     }
     SDL_RWclose(rw);

@@ -63,6 +63,8 @@ void PictureBatch::Work(bool nowOnly) {
     ++finishedAll_;
     if (*n < nowCount_ && ++finishedNow_ == nowCount_) nowDone_.notify_all();
   }
+  // SDL keeps a thread's error text (a damaged picture's) until told this thread is done with it.
+  SDL_TLSCleanup();
 }
 
 std::vector<FinishedPicture> PictureBatch::TakeFinished() {

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasDrawing.h"
@@ -168,12 +167,14 @@ void Renderer::RenderTexts(Scene& scene) {
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   auto [w, h] = OutputSize();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return false;
-  bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
-            IMG_SavePNG(surface, file.c_str()) == 0;
+  std::string failure =
+      !surface ? SDL_GetError()
+      : SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0
+          ? SDL_GetError()
+          : WritePngFile(surface, file);
   SDL_FreeSurface(surface);
-  if (!ok) Log::Error("Cannot save the screenshot " + file.string() + ": " + SDL_GetError());
-  return ok;
+  if (!failure.empty()) Log::Error("Cannot save the screenshot " + file.string() + ": " + failure);
+  return failure.empty();
 }
 
 Renderer* CurrentRenderer() { return CurrentServices().renderer; }

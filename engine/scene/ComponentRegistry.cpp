@@ -33,6 +33,7 @@ std::unique_ptr<Component> ComponentRegistry::Read(const nlohmann::json& entry, 
     if (!field) ctx.Fail(fieldWhere + ": unknown field");
     field->read(value, *component, ctx, fieldWhere);
   }
+  if (type->check) type->check(*component, ctx, where + " " + typeName);
   return component;
 }
 

@@ -27,6 +27,8 @@ struct ComponentType {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
+  // Run once every field is read: what no single field can check (a share of the scene's allowance).
+  std::function<void(const Component&, LoadContext&, const std::string& where)> check;
   const FieldInfo* FindField(std::string_view field) const;
 };
 
@@ -57,6 +59,13 @@ class ComponentTypeBuilder {
                                                                 const std::string& where) {
       read(j, c, ctx, where);
       range.Check(static_cast<T&>(c).*member, ctx, where);
+    };
+    return *this;
+  }
+  // A check of the whole component once its fields are read.
+  ComponentTypeBuilder& Check(std::function<void(const T&, LoadContext&, const std::string& where)> check) {
+    type_.check = [check = std::move(check)](const Component& c, LoadContext& ctx, const std::string& where) {
+      check(static_cast<const T&>(c), ctx, where);
     };
     return *this;
   }

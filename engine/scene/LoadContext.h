@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,18 @@ struct LoadContext {
   std::string file;
   std::vector<std::function<void(const ObjectResolver&)>> pendingReferences;
 
+  // What the scene has used so far of each allowance it shares out (the area of its texts).
+  std::map<std::string, double, std::less<>> spent;
+
   [[noreturn]] void Fail(const std::string& what) const { throw SceneError(file + ": " + what); }
+  // Adds to the scene's use of an allowance; the scene fails where its use passes `most`.
+  void Spend(const std::string& allowance, double amount, double most, const std::string& where) {
+    double& used = spent[allowance];
+    used += amount;
+    if (used > most)
+      Fail(where + ": the scene's " + allowance + " passes its allowance of " +
+           std::to_string(static_cast<long long>(most)));
+  }
 };
 
 }  // namespace engine

@@ -17,6 +17,10 @@ class BtnsLevel : public engine::ComponentOf<BtnsLevel, engine::Behaviour> {
   static inline int32_t NumbersOfCustomers = 0;
   static inline int32_t NumbersOfCoins = 0;
 
+  // What a level may ask for: each customer is made at the station's start, so the count must stay
+  // small, and a level's coins must leave the balance room to grow.
+  static constexpr int32_t kMostCustomers = 50;
+  static constexpr int32_t kMostCoins = 100000;
   int32_t Customer = 0;
   int32_t Total_Coins = 0;
   int32_t unlockMeAt = 0;

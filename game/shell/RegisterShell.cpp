@@ -20,8 +20,8 @@ void RegisterShell(engine::ComponentRegistry& registry) {
       .Field("isOk", &SelectionS::isOk)
       .Field("ad", &SelectionS::ad);
   registry.Register<BtnsLevel>()
-      .Field("Customer", &BtnsLevel::Customer)
-      .Field("Total_Coins", &BtnsLevel::Total_Coins)
+      .Field("Customer", &BtnsLevel::Customer, engine::FieldRange{0, BtnsLevel::kMostCustomers})
+      .Field("Total_Coins", &BtnsLevel::Total_Coins, engine::FieldRange{0, BtnsLevel::kMostCoins})
       .Field("unlockMeAt", &BtnsLevel::unlockMeAt);
   registry.Register<LoadingScreen>()
       .Field("bar", &LoadingScreen::bar)

@@ -10,9 +10,9 @@ namespace game {
 //   OutcomeFields(registry.Register<AtmScene>()).Field("Count", &AtmScene::Count);
 template <class Station>
 engine::ComponentTypeBuilder<Station> OutcomeFields(engine::ComponentTypeBuilder<Station> fields) {
-  fields.Field("StoreCoins", &LevelOutcome::StoreCoins)
+  fields.Field("StoreCoins", &LevelOutcome::StoreCoins, engine::FieldRange{0, 2147483647.0})
       .Field("timerS", &LevelOutcome::timerS)
-      .Field("num", &LevelOutcome::num)
+      .Field("num", &LevelOutcome::num, engine::FieldRange{0, LevelOutcome::kLongestClock})
       .Field("TimerS", &LevelOutcome::TimerS)
       .Field("TaskComplete", &LevelOutcome::TaskComplete)
       .Field("Final", &LevelOutcome::Final)

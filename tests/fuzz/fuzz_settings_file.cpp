@@ -1,5 +1,6 @@
-// Any settings file is read without a crash, keeps what is valid in it, and the store then saves a
-// file that reads back to exactly the same values.
+// Any settings file is read without a crash, keeps what is valid in it, keeps the file aside
+// byte for byte when it could not read all of it, and then saves a file that reads back to exactly
+// the same values.
 #include <unistd.h>
 
 #include <cstddef>
@@ -7,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/storage/SettingsStore.h"
 
@@ -29,9 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "settings.txt";
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
   engine::SettingsStore first(file, [](const std::string&) {});
   const auto kept = first.Entries();
   if (!first.SetInt("fuzz.written", 1)) std::abort();
@@ -39,5 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto expected = kept;
   expected["fuzz.written"] = 1;
   if (second.Entries() != expected) std::abort();
+  // What was not read whole is beside the new file, exactly as it was; nothing else is.
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path() != file) aside.push_back(entry.path());
+  if (aside.size() != (first.ReadProblem().empty() ? 0u : 1u)) std::abort();
+  if (!aside.empty()) {
+    std::ifstream in(aside[0], std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(in), {}) != input) std::abort();
+  }
   return 0;
 }

@@ -19,13 +19,13 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/stations/cafeteria/DragCafeteria.h"
-#include "game/stations/cafeteria/PriceLabel.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/money/PriceLabel.h"
 #include "game/toolkit/voice/Voice.h"
 #include "game/toolkit/voice/VoiceLines.h"
 
@@ -56,13 +56,15 @@ DragCafeteria* DragOf(engine::GameObject* object) {
   return object ? object->GetComponent<DragCafeteria>() : nullptr;
 }
 
-// The scene check makes sure every label holds a whole number.
+// The scene check makes sure every label holds a price.
 int32_t PriceOf(int32_t dish) {
   const std::string name = Numbered("P", dish);
   engine::GameObject* label = FindNamed(name);
   const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
   const std::optional<int32_t> price = text ? ReadPrice(text->text) : std::nullopt;
-  if (!price) engine::Log::Error("Cafeteria: the price label " + name + " holds no whole number");
+  if (!price)
+    engine::Log::Error("Cafeteria: the price label " + name + " holds no price from 0 to " +
+                       std::to_string(kDearestPrice));
   return price.value_or(0);
 }
 

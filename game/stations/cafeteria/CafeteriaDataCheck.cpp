@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/stations/cafeteria/Cafeteria.h"
-#include "game/stations/cafeteria/PriceLabel.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 
@@ -44,7 +44,8 @@ void CheckDish(const SceneRoots& roots, int k, std::vector<std::string>& problem
   const engine::GameObject* label = Named(roots, "P" + std::to_string(k));
   const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
   if (!text || !ReadPrice(text->text))
-    problems.push_back("the price label P" + std::to_string(k) + " holds no whole number");
+    problems.push_back("the price label P" + std::to_string(k) + " holds no price from 0 to " +
+                       std::to_string(kDearestPrice));
 }
 }  // namespace
 

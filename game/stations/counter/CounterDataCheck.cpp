@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/stations/counter/FormTable.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 
@@ -46,6 +47,19 @@ void CheckForm(const KeyBoard& desk, int k, std::vector<std::string>& problems) 
   if (!inOrder) problems.push_back(form + ": its fields are not the panel's widgets in typing order");
 }
 
+// The shop's four price tags, which the desk reads as prices when an item is bought.
+void CheckPrices(const SceneRoots& scene, std::vector<std::string>& problems) {
+  for (int item = 1; item <= 4; ++item) {
+    const std::string name = "Amount" + std::to_string(item);
+    const engine::Text* price = nullptr;
+    VisitObjects(scene, [&](const engine::GameObject& o) {
+      if (o.name == name && !price) price = o.GetComponent<engine::Text>();
+    });
+    if (!price || !ReadPrice(price->text))
+      problems.push_back("the shop's \"" + name + "\" is not a price from 0 to " + std::to_string(kDearestPrice));
+  }
+}
+
 void CheckKeys(const SceneRoots& scene, std::vector<std::string>& problems) {
   const engine::GameObject* keyboard = nullptr;
   VisitObjects(scene, [&keyboard](const engine::GameObject& o) {
@@ -62,6 +76,7 @@ std::vector<std::string> CounterDataProblems(const SceneRoots& scene) {
   for (const KeyBoard* desk : ComponentsIn<KeyBoard>(scene)) {
     for (int k = 1; k <= kFormCount; ++k) CheckForm(*desk, k, problems);
     CheckKeys(scene, problems);
+    CheckPrices(scene, problems);
   }
   return problems;
 }

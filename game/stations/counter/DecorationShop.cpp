@@ -1,7 +1,6 @@
 // The counter desk's shop: coins buy four decorations for the desk, kept for good. While it is
 // open the customer's patience bar stands still.
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "game/stations/counter/KeyBoard.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/money/PriceLabel.h"
 
 namespace game {
 
@@ -39,13 +39,9 @@ bool IsBought(const Decoration& item) {
   return ReadSetting(item.key) == 1;
 }
 
-// The price printed on the item's button; none when the text is not a whole number.
+// The price printed on the item's button; none when the text is not a price.
 std::optional<int32_t> PriceOf(int num) {
-  const std::string text = TextOf(FindNamed("Amount" + std::to_string(num)));
-  int32_t price = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return price;
+  return ReadPrice(TextOf(FindNamed("Amount" + std::to_string(num))));
 }
 }  // namespace
 
@@ -88,7 +84,8 @@ bool KeyBoard::TryBuy(int num) {
   if (num < 1 || num > static_cast<int>(kDecorations.size())) return false;
   const std::optional<int32_t> price = PriceOf(num);
   if (!price) {
-    engine::Log::Error("KeyBoard: the price of item " + std::to_string(num) + " is not a whole number");
+    engine::Log::Error("KeyBoard: the price of item " + std::to_string(num) + " is not a whole number from 0 to " +
+                       std::to_string(kDearestPrice));
     return false;
   }
   if (StoreCoins < *price) return false;

@@ -181,7 +181,7 @@ void LevelOutcome::CompleteLevel() {
 }
 
 void LevelOutcome::PayLevelCoins() {
-  StoreCoins += BtnsLevel::NumbersOfCoins;
+  StoreCoins = BalanceAfterReward(StoreCoins, BtnsLevel::NumbersOfCoins);
   SaveCoinBalance(StoreCoins);
   // Where the popup pays them in, the counter counts up as the coin lands.
   if (!HasCoinsWonBadge()) SetTextOf("LevelCoins", std::to_string(StoreCoins));

@@ -20,6 +20,7 @@ class LevelOutcome : public engine::Behaviour {
  public:
   int32_t StoreCoins = 0;  // the coin balance, loaded from "coins" when the scene starts
   bool timerS = false;     // the countdown runs
+  static constexpr float kLongestClock = 3600;  // a countdown a scene may set, in seconds
   float num = 60;          // seconds left on the countdown
   bool TimerS = false;     // the patience bar runs
   bool TaskComplete = false;

@@ -195,6 +195,24 @@ const std::string kTooManyObjects = [] {
   for (int i = 0; i < 20001; ++i) text += std::string(i ? "," : "") + R"({"name": "A"})";
   return text + "]}";
 }();
+// 300 large texts in a 126 KB scene once took 11.4 GB to draw.
+const std::string kWordyScene = [] {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 300; ++i)
+    text += std::string(i ? "," : "") +
+            R"({"name": "Sign", "components": [{"type": "Text", "fontSize": 100, "text": ")" + std::string(400, 'W') +
+            R"("}]})";
+  return text + "]}";
+}();
+std::string OneComponent(const std::string& component) {
+  return R"({"objects": [{"name": "Holder", "components": [)" + component + "]}]}";
+}
+const std::string kAtmClock = OneComponent(R"({"type": "AtmScene", "num": 3e38, "timerS": true})");
+const std::string kCafeteriaClock = OneComponent(R"({"type": "Cafeteria", "num": 3e38, "timerS": true})");
+const std::string kEndlessCustomers = OneComponent(R"({"type": "BtnsLevel", "Customer": 2147483647})");
+const std::string kRewardPastTheTop = OneComponent(R"({"type": "BtnsLevel", "Total_Coins": 2147483647})");
+const std::string kHugeFont = OneComponent(R"({"type": "Text", "text": "Hi", "fontSize": 5000})");
+const std::string kHugeOutline = OneComponent(R"({"type": "Text", "text": "Hi", "outline": 1000000})");
 const std::string kLongText = R"({"objects": [{"name": "Sign", "components": [{"type": "Text", "text": ")" +
                               std::string(10001, 'a') + R"("}]}]})";
 
@@ -218,32 +236,43 @@ INSTANTIATE_TEST_SUITE_P(
             {"\"Desk\"", "Fixture/Gone"}},
         // Hostile files: each once killed the game (or passed the check and then killed it).
         BadScene{"NumberPastFloatRange", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", {"1e999"}},
-        BadScene{"NumberPastFloatInAField", R"({"objects": [{"name": "A", "scale": [1e300, 1, 1]}]})",
+        BadScene{"NumberPastFloatInAField",
+                 R"({"objects": [{"name": "A", "scale": [1e300, 1, 1]}]})",
                  {"\"A\".scale", "out of range"}},
         BadScene{"HugeScale", R"({"objects": [{"name": "A", "scale": [100000, 1, 1]}]})", {"\"A\".scale", "1000"}},
-        BadScene{"IntegerPastItsField",
-                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}]})",
-                 {"SpriteRenderer.sortingOrder", "3000000000"}},
+        BadScene{
+            "IntegerPastItsField",
+            R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}]})",
+            {"SpriteRenderer.sortingOrder", "3000000000"}},
         BadScene{"DeepChildren", kDeepChildren.c_str(), {"nested more than 100 levels"}},
         BadScene{"DeepArrayInAField", kDeepArray.c_str(), {"nested more than 100 levels"}},
-        BadScene{"DeepButAllowedJsonTooManyObjectLevels",
-                 kDeepObjects.c_str(),
-                 {"objects nested more than 32 deep"}},
+        BadScene{"DeepButAllowedJsonTooManyObjectLevels", kDeepObjects.c_str(), {"objects nested more than 32 deep"}},
         BadScene{"TooManyObjects", kTooManyObjects.c_str(), {"objects[20000]", "more than 20000 objects"}},
-        BadScene{"AbsurdParticleCount",
-                 R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
-                 {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
+        BadScene{
+            "AbsurdParticleCount",
+            R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "burstCount": 2000000000}]}]})",
+            {"\"Sparks\"", "ParticleSystem.burstCount", "2000000000 is outside 0 to 10000"}},
         BadScene{"TextTooLong", kLongText.c_str(), {"\"Sign\"", "Text.text", "longer than 10000"}},
+        // The ranges of the game's own data, in the reader and so in the scene check.
+        BadScene{"AtmClockPastAnHour", kAtmClock.c_str(), {"AtmScene.num", "outside 0 to 3600"}},
+        BadScene{"CafeteriaClockPastAnHour", kCafeteriaClock.c_str(), {"Cafeteria.num", "outside 0 to 3600"}},
+        BadScene{"EndlessCustomers", kEndlessCustomers.c_str(), {"BtnsLevel.Customer", "outside 0 to 50"}},
+        BadScene{"RewardPastTheTop", kRewardPastTheTop.c_str(), {"BtnsLevel.Total_Coins", "outside 0 to 100000"}},
+        BadScene{"HugeFont", kHugeFont.c_str(), {"Text.fontSize", "outside 1 to 1000"}},
+        BadScene{"HugeOutline", kHugeOutline.c_str(), {"Text.outline", "outside 0 to 100"}},
+        BadScene{"TextsPastTheScenesAllowance", kWordyScene.c_str(), {"objects[", "text area passes its allowance"}},
         BadScene{"SpritePathTooLongForTheSystem", kLongSpritePath.c_str(), {"\"Desk\"", "missing sprite"}},
         BadScene{"ZeroSizeCamera",
                  R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
                  {"Camera.orthographicSize"}},
-        BadScene{"ZeroReferenceResolution",
-                 R"({"objects": [{"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [0, 900]}]}]})",
-                 {"Canvas.referenceResolution"}},
-        BadScene{"HugeCustomSize",
-                 R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "customSize": true, "size": [1e30, 1]}]}]})",
-                 {"SpriteRenderer.size"}}),
+        BadScene{
+            "ZeroReferenceResolution",
+            R"({"objects": [{"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [0, 900]}]}]})",
+            {"Canvas.referenceResolution"}},
+        BadScene{
+            "HugeCustomSize",
+            R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "customSize": true, "size": [1e30, 1]}]}]})",
+            {"SpriteRenderer.size"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -321,7 +350,7 @@ TEST_P(StrangeSettingsFileTest, StartsWithoutHangingAndReportsTheFile) {
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_EQ(json::parse(run.lines[0]), (json{{"settings", json::object()}}));
   EXPECT_EQ(json::parse(run.lines[1]), (json{{"settings", {{"K", 1}}}}));
-  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("cannot read settings file " + file.string()));
+  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("settings file " + file.string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -408,5 +437,130 @@ TEST_F(ExecutableTest, ASecondGameOnTheSameSaveFolderNeverUndoesTheFirstOnesValu
   EXPECT_FALSE(BottomEdgeIsRed(dir_ / "third.png"));
   EXPECT_EQ(json::parse(third.lines[1]), (json{{"settings", {{"FirstA", 1}, {"FirstB", 3}, {"Second", 2}}}}));
 }
+
+// A settings file the game could not read whole: the grown-up sees so on screen, the values it
+// could read are there, and the first save keeps the file aside before replacing it.
+TEST_F(ExecutableTest, APartlyReadSettingsFileIsShownOnScreenAndKeptAside) {
+  const std::string original = "# busyoffice settings 1\r\ncoins 40\r\nlevel\t+30 \r\nthis line means nothing\n";
+  std::ofstream(dir_ / "data" / "settings.txt", std::ios::binary) << original;
+  Outcome run = RunGame(Showcase(), "settings\nscreenshot " + (dir_ / "shot.png").string() + "\nset-setting coins 41\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(json::parse(run.lines[0]), (json{{"settings", {{"coins", 40}, {"level", 30}}}}));
+  EXPECT_TRUE(BottomEdgeIsRed(dir_ / "shot.png"));
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(dir_ / "data"))
+    if (entry.path().filename().string().starts_with("settings.txt.unread-")) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadText(kept[0]), original);
+  EXPECT_EQ(ReadText(dir_ / "data" / "settings.txt"), "# busyoffice settings 1\ncoins\t41\nlevel\t30\n");
+}
+
+// The lock file (or the whole folder) removed under a running game must not let a second game
+// write beside it: the first takes a vanished lock again, and lets go for good of one replaced.
+TEST_F(ExecutableTest, ALockFileRemovedMidRunStillLetsOnlyOneGameWrite) {
+  const fs::path lock = dir_ / "data" / "busyoffice.lock";
+  RunningGame first(dir_ / "data", dir_ / "first.txt");
+  ASSERT_TRUE(first.Send("set-setting FirstA 1"));
+  ASSERT_TRUE(fs::remove(lock));
+  ASSERT_TRUE(first.Send("set-setting FirstB 2"));
+  ASSERT_TRUE(fs::exists(lock)) << "taken again by the first game";
+
+  Outcome second = RunGame(Showcase(), "set-setting Second 3\n");
+  EXPECT_EQ(second.status, 2);
+  EXPECT_THAT(second.errors, HasSubstr("another Busy Office is using the save folder"));
+
+  fs::remove_all(dir_ / "data");
+  Outcome third = RunGame(Showcase(), "set-setting Third 4\nsettings\n");
+  EXPECT_EQ(third.status, 0) << third.errors;
+  ASSERT_TRUE(first.Send("set-setting FirstC 5"));
+  EXPECT_NE(first.Finish(), 0);
+  EXPECT_THAT(ReadText(dir_ / "first.txt"), HasSubstr("not stored"));
+  EXPECT_THAT(ReadText(dir_ / "first.txt"), HasSubstr("was replaced while this game ran"));
+  EXPECT_EQ(ReadText(dir_ / "data" / "settings.txt"), "# busyoffice settings 1\nThird\t4\n");
+}
+
+// A command line the game cannot honour is an error before anything is saved anywhere, and no
+// script makes it hang or grow without bound.
+struct RefusedCommandLine {
+  const char* name;
+  std::string arguments;  // after the game's name; DIR is the test's folder
+  const char* says;       // in standard output or error, DIR as above
+};
+
+void PrintTo(const RefusedCommandLine& line, std::ostream* out) {
+  *out << line.name;
+}
+
+class RefusedCommandLineTest : public ExecutableTest, public ::testing::WithParamInterface<RefusedCommandLine> {};
+
+TEST_P(RefusedCommandLineTest, EndsWithStatusTwoAndSaysWhy) {
+  Write("a-file", "x");
+  auto expand = [this](std::string text) {
+    for (size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.string());
+    return text;
+  };
+  const std::string arguments = expand(GetParam().arguments);
+  const std::string command = "echo 'set-setting K 1' | TMPDIR=/nonexistent timeout 20 " + Quoted(GameExecutable()) +
+                              " --headless --no-draw " + arguments + " 2>&1";
+  test_support::ProcessOutput run = test_support::RunCommand(command);
+  EXPECT_EQ(run.status, 2);
+  std::string output;
+  for (const std::string& line : run.lines) output += line + "\n";
+  EXPECT_THAT(output, HasSubstr(expand(GetParam().says)));
+  EXPECT_THAT(output, ::testing::Not(HasSubstr("filesystem_error")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedCommandLineTest,
+    ::testing::Values(
+        RefusedCommandLine{"EmptyDataFolder", "--data-dir '' --script -", "--data-dir needs a folder"},
+        RefusedCommandLine{"DataFolderIsAFile", "--data-dir DIR/a-file --script -", "--data-dir DIR"},
+        RefusedCommandLine{"DataFolderCannotBeMade", "--data-dir /proc/busyoffice --script -", "--data-dir /proc"},
+        RefusedCommandLine{"BothSceneOptions", "--data-dir DIR/data --scene 0 --scene-file DIR/a-file --script -",
+                           "exclude each other"},
+        RefusedCommandLine{"ScriptIsAFolder", "--data-dir DIR/data --script DIR", "it is a folder"},
+        RefusedCommandLine{"ScriptLineNeverEnds", "--data-dir DIR/data --script /dev/zero",
+                           R"({"error":"line longer than 1 MB; the script stops here","line":1})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without --data-dir the game saves below XDG_DATA_HOME when that is an absolute path it can
+// use, else below ~/.local/share, and says which folder it chose.
+struct DataHome {
+  const char* name;
+  const char* xdgDataHome;  // HOME is the test's folder, and DIR in here; nullptr: unset
+  const char* savesBelow;   // relative to the test's folder, or absolute
+};
+
+void PrintTo(const DataHome& home, std::ostream* out) {
+  *out << home.name;
+}
+
+class DataHomeTest : public ExecutableTest, public ::testing::WithParamInterface<DataHome> {};
+
+TEST_P(DataHomeTest, SavesWhereTheUserKeepsDataAndLogsTheFolder) {
+  std::string xdg = GetParam().xdgDataHome ? GetParam().xdgDataHome : "";
+  if (xdg.starts_with("DIR")) xdg.replace(0, 3, dir_.string());
+  if (GetParam().xdgDataHome) xdg = "XDG_DATA_HOME=" + Quoted(xdg);
+  const std::string command = "cd " + Quoted(dir_) + " && env -u XDG_DATA_HOME HOME=" + Quoted(dir_) + " " + xdg + " " +
+                              Quoted(GameExecutable()) + " --headless --no-draw --scene-file " + Quoted(Showcase()) +
+                              " --script " + Quoted(Write("script.txt", "set-setting K 1\n")) + " 2>" +
+                              Quoted(dir_ / "stderr.txt");
+  test_support::ProcessOutput run = test_support::RunCommand(command);
+  EXPECT_EQ(run.status, 0) << ReadText(dir_ / "stderr.txt");
+  const fs::path folder = dir_ / GetParam().savesBelow / "BusyOffice" / "busyoffice";
+  EXPECT_EQ(ReadText(folder / "settings.txt"), "# busyoffice settings 1\nK\t1\n");
+  EXPECT_THAT(ReadText(dir_ / "stderr.txt"), HasSubstr("Saving into " + folder.string()));
+  EXPECT_FALSE(fs::exists(dir_ / "BusyOffice")) << "nothing in the current folder";
+  EXPECT_FALSE(fs::exists(fs::path("/BusyOffice")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, DataHomeTest,
+                         ::testing::Values(DataHome{"Unset", nullptr, ".local/share"},
+                                           DataHome{"Empty", "", ".local/share"},
+                                           DataHome{"Relative", "relative/data", ".local/share"},
+                                           DataHome{"Unusable", "/proc/busyoffice-data", ".local/share"},
+                                           DataHome{"Usable", "DIR/xdg", "xdg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

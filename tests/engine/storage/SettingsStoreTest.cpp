@@ -1,24 +1,24 @@
-#include "engine/storage/SettingsStore.h"
-
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
-
-#include <array>
-#include <atomic>
-#include <chrono>
-#include <cstdint>
-#include <csignal>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <thread>
-
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/storage/SettingsStore.h"
 
 namespace {
 
@@ -123,16 +123,61 @@ TEST_F(SettingsStoreTest, InvalidKeysAreRejectedWithoutTouchingTheFile) {
   EXPECT_EQ(ReadText(File()), before);
 }
 
+// The files beside the settings file that keep an unread one aside.
+std::vector<fs::path> KeptAside(const fs::path& folder) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("settings.txt.unread-")) kept.push_back(entry.path());
+  return kept;
+}
+
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndStartsEmpty) {
   fs::create_directory(File());
   SettingsStore store = Open();
 
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_THAT(errors_[0], HasSubstr(File().string()));
+  EXPECT_FALSE(store.ReadProblem().empty());
   EXPECT_TRUE(store.Entries().empty());
   store.SetInt("coins", 3);
   EXPECT_EQ(store.GetInt("coins"), 3);
+  ASSERT_EQ(KeptAside(dir_).size(), 1u);
+  EXPECT_TRUE(fs::is_directory(KeptAside(dir_)[0]));
 }
+
+// What a person's editor makes of the file: every value is read as it plainly means, and since
+// nothing was lost the file is neither reported nor kept aside.
+struct HandEditedFile {
+  const char* name;
+  std::string content;
+};
+
+void PrintTo(const HandEditedFile& edited, std::ostream* out) {
+  *out << edited.name;
+}
+
+class HandEditedFileTest : public SettingsStoreTest, public testing::WithParamInterface<HandEditedFile> {};
+
+TEST_P(HandEditedFileTest, ReadsTheValuesItPlainlyMeans) {
+  WriteText(File(), GetParam().content);
+  SettingsStore store = Open();
+
+  EXPECT_EQ(store.Entries(), (Entries{{"coins", 40}, {"level", 30}}));
+  EXPECT_THAT(errors_, testing::IsEmpty());
+  store.SetInt("Glass", 1);
+  EXPECT_EQ(Open().Entries(), (Entries{{"Glass", 1}, {"coins", 40}, {"level", 30}}));
+  EXPECT_THAT(KeptAside(dir_), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsStore, HandEditedFileTest,
+                         testing::Values(HandEditedFile{"WindowsLineEnds",
+                                                        "# busyoffice settings 1\r\ncoins\t40\r\nlevel\t30\r\n"},
+                                         HandEditedFile{"SpacesForTheTab", kHeader + "coins 40\nlevel    30\n"},
+                                         HandEditedFile{"TrailingSpace", kHeader + "coins\t40 \nlevel\t30\t \n"},
+                                         HandEditedFile{"PlusSign", kHeader + "coins\t+40\nlevel\t+30\n"},
+                                         HandEditedFile{"ExtraTab", kHeader + "coins\t\t40\nlevel \t 30\n"},
+                                         HandEditedFile{"BlankLinesAndNoHeader", "\ncoins\t40\n\n  \nlevel\t30\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedFile {
   const char* name;
@@ -145,38 +190,160 @@ void PrintTo(const DamagedFile& damaged, std::ostream* out) { *out << damaged.na
 
 class DamagedFileTest : public SettingsStoreTest, public testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedFileTest, KeepsValidEntriesAndReportsOnceNamingTheFile) {
+TEST_P(DamagedFileTest, KeepsValidEntriesReportsOnceAndKeepsTheFileAside) {
   WriteText(File(), GetParam().content);
   SettingsStore store = Open();
 
   EXPECT_EQ(store.Entries(), GetParam().kept);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_THAT(errors_[0], HasSubstr(File().string()));
-  // Appended, not added: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a string.
-  EXPECT_THAT(errors_[0], HasSubstr(std::string(" ").append(std::to_string(GetParam().ignoredLines)).append(" ")));
+  EXPECT_FALSE(store.ReadProblem().empty());
+  if (GetParam().ignoredLines > 0) {
+    // Appended, not added: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a string.
+    EXPECT_THAT(errors_[0], HasSubstr(std::string(" ").append(std::to_string(GetParam().ignoredLines)).append(" ")));
+  }
+  EXPECT_THAT(KeptAside(dir_), testing::IsEmpty()) << "nothing is moved before a write";
 
-  // Writing a value the file already held must still replace the damaged file.
+  // Writing a value the file already held must still replace the damaged file, once it has
+  // another name that keeps every byte of it.
   store.SetInt("a", 5);
+  store.SetInt("z", 1);
+  const std::vector<fs::path> kept = KeptAside(dir_);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadText(kept[0]), GetParam().content);
   errors_.clear();
   Entries expected = GetParam().kept;
   expected["a"] = 5;
+  expected["z"] = 1;
   EXPECT_EQ(Open().Entries(), expected);
   EXPECT_TRUE(errors_.empty());
+}
+
+// Valid lines at the head of a file far larger than any the game writes.
+std::string HugeFile() {
+  std::string text = kHeader + "coins\t40\nlevel\t30\n";
+  while (text.size() < (2u << 20)) text += "padding line that is not an entry at all\n";
+  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsStore, DamagedFileTest,
     testing::Values(
-        // A valid-looking last line without its newline may have lost digits.
-        DamagedFile{"TruncatedLastLine", kHeader + "a\t5\nlevel\t1", 1, {{"a", 5}}},
+        // A last line without its newline may have lost digits, or was edited by hand: its value
+        // is taken and the file kept.
+        DamagedFile{"UnfinishedLastLine", kHeader + "a\t5\nlevel\t1", 0, {{"a", 5}, {"level", 1}}},
         DamagedFile{"TruncatedAfterTab", kHeader + "a\t5\nlevel\t", 1, {{"a", 5}}},
         DamagedFile{"TruncatedHeader", "# busyoff", 1, {}},
         DamagedFile{"GarbageBytes", kHeader + "a\t5\n\0\xff\xfe\x1b[2J\n\xc3\x28\t3\nb\t7\n"s, 2, {{"a", 5}, {"b", 7}}},
-        DamagedFile{"BadNumber", kHeader + "a\t5\nb\tfive\nc\t1 2\nd\t0x10\ne\t7\tx\nf\t7\n", 4, {{"a", 5}, {"f", 7}}},
-        DamagedFile{"Int32Overflow", kHeader + "a\t5\nb\t2147483648\nc\t-2147483649\nd\t99999999999999999999\ne\t-2147483648\n",
-                    3, {{"a", 5}, {"e", INT32_MIN}}},
-        DamagedFile{"MissingTab", kHeader + "a\t5\nb 7\n\nc\n", 3, {{"a", 5}}}),
+        DamagedFile{
+            "BadNumber", kHeader + "a\t5\nb\tfive\nc\t1 2\nd\t0x10\ne\t7\tx\nf\t7\ng\t+-1\n", 5, {{"a", 5}, {"f", 7}}},
+        DamagedFile{"Int32Overflow",
+                    kHeader + "a\t5\nb\t2147483648\nc\t-2147483649\nd\t99999999999999999999\ne\t-2147483648\n",
+                    3,
+                    {{"a", 5}, {"e", INT32_MIN}}},
+        DamagedFile{"MissingNumber", kHeader + "a\t5\nb\nc\t\n", 2, {{"a", 5}}},
+        DamagedFile{"TwoMegabytesWithTheValuesAtItsHead", HugeFile(), 0, {{"coins", 40}, {"level", 30}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file as after one run of the game with sudo: the player cannot read it. As root the test
+// gives the folder to nobody and plays the player in a child that has dropped to nobody.
+TEST_F(SettingsStoreTest, AFileThePlayerCannotReadIsKeptAsideAndNeverOverwritten) {
+  const std::string original = kHeader + "coins\t40\nlevel\t30\n";
+  WriteText(File(), original);
+  const bool root = geteuid() == 0;
+  constexpr uid_t kNobody = 65534;
+  if (root) {
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  if (!root) fs::permissions(File(), fs::perms::none);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(10);
+    if (::access(File().c_str(), R_OK) == 0) _exit(11);  // the case cannot be made here
+    std::vector<std::string> errors;
+    SettingsStore store(File(), [&errors](const std::string& message) { errors.push_back(message); });
+    if (errors.size() != 1 || store.ReadProblem().empty() || !store.Entries().empty()) _exit(12);
+    if (!store.SetInt("coins", 3)) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (!root) fs::permissions(dir_, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 11) GTEST_SKIP() << "the file stays readable to this user";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  const std::vector<fs::path> kept = KeptAside(dir_);
+  ASSERT_EQ(kept.size(), 1u);
+  fs::permissions(kept[0], fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadText(kept[0]), original);
+  EXPECT_EQ(ReadText(File()), kHeader + "coins\t3\n");
+}
+
+TEST_F(SettingsStoreTest, ASymlinkedFileIsWrittenThroughToItsTarget) {
+  fs::create_directory(dir_ / "elsewhere");
+  const fs::path target = dir_ / "elsewhere" / "real-settings.txt";
+  WriteText(target, kHeader + "coins\t40\n");
+  fs::create_symlink("elsewhere/real-settings.txt", File());
+
+  SettingsStore store = Open();
+  EXPECT_EQ(store.GetInt("coins"), 40);
+  store.SetInt("level", 30);
+
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(ReadText(target), kHeader + "coins\t40\nlevel\t30\n");
+  EXPECT_THAT(errors_, testing::IsEmpty());
+}
+
+// The next start reads keys of up to 1000 characters and files of up to 1 MB: a write past
+// either is refused now instead of losing every key at that start.
+TEST_F(SettingsStoreTest, AWriteTheNextStartWouldRefuseIsRefused) {
+  SettingsStore store = Open();
+  store.SetInt("coins", 40);
+  const std::string before = ReadText(File());
+
+  EXPECT_FALSE(store.SetInt(std::string(1100 * 1000, 'k'), 1));
+  EXPECT_FALSE(store.SetInt(" coins", 1)) << "read back it would be another key";
+  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(ReadText(File()), before);
+
+  // A file just under 1 MB: 1055 lines of 993 bytes after the header.
+  std::string nearlyFull = kHeader;
+  auto longKey = [](int n) {
+    return std::string(4 - std::to_string(n).size(), '0') + std::to_string(n) + std::string(986, 'k');
+  };
+  for (int n = 0; n < 1055; ++n) nearlyFull += longKey(n) + "\t1\n";
+  ASSERT_LT(nearlyFull.size(), 1u << 20);
+  WriteText(File(), nearlyFull);
+  SettingsStore full = Open();
+  EXPECT_EQ(full.Entries().size(), 1055u);
+  EXPECT_EQ(errors_.size(), 2u);
+
+  EXPECT_FALSE(full.SetInt(longKey(1055), 1));
+  ASSERT_EQ(errors_.size(), 3u);
+  EXPECT_THAT(errors_.back(), HasSubstr("larger than 1 MB"));
+  EXPECT_FALSE(full.HasKey(longKey(1055)));
+  EXPECT_EQ(ReadText(File()), nearlyFull);
+  EXPECT_TRUE(full.SetInt("a", 1));
+  EXPECT_EQ(Open().Entries().size(), 1056u);
+  EXPECT_EQ(errors_.size(), 3u);
+}
+
+TEST_F(SettingsStoreTest, AWriteCheckThatFailsStopsWritingForGood) {
+  SettingsStore store = Open();
+  bool folderOurs = true;
+  store.CheckBeforeEachWrite([&folderOurs] { return folderOurs ? "" : std::string("folder taken"); });
+  EXPECT_TRUE(store.SetInt("a", 1));
+  folderOurs = false;
+  EXPECT_FALSE(store.SetInt("b", 2));
+  folderOurs = true;
+  EXPECT_FALSE(store.SetInt("c", 3));
+  EXPECT_EQ(store.SaveProblem(), "folder taken");
+  EXPECT_EQ(Open().Entries(), (Entries{{"a", 1}}));
+}
 
 // Each fault makes the next write fail at a different step; lift undoes it.
 struct WriteFault {

@@ -7,6 +7,7 @@
 #include "engine/app/RunApp.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/counter/KeyBoard.h"
@@ -62,6 +63,12 @@ TEST_F(CounterDataCheckTest, EachSpoiltPartIsNamed) {
       {"panels out of place",
        [](CounterDataCheckTest& t) { std::swap(t.Desk().FormsSelect[6], t.Desk().FormsSelect[7]); },
        "form 6: FormsSelect has no panel \"Form6\" in its place"},
+      {"a price below zero",
+       [](CounterDataCheckTest& t) { Named(t.desk, "Amount1")->GetComponent<engine::Text>()->text = "-2147483648"; },
+       "the shop's \"Amount1\" is not a price from 0 to 100000"},
+      {"a price that is no number",
+       [](CounterDataCheckTest& t) { Named(t.desk, "Amount3")->GetComponent<engine::Text>()->text = "lots"; },
+       "the shop's \"Amount3\" is not a price from 0 to 100000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

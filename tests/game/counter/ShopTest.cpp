@@ -70,6 +70,19 @@ TEST_F(ShopTest, ExactlyThePriceBuysOneCoinShortDoesNotAndABuyLastsIntoLaterDesk
   std::filesystem::remove_all(folder);
 }
 
+// A modified data file's price tag: no price buys the item, and the balance is left as it was.
+TEST_F(ShopTest, APriceOutsideItsRangeBuysNothing) {
+  const std::filesystem::path folder = Folder("price");
+  OpenDeskWithCoins(folder, 50);
+  Object("Amount1").GetComponent<engine::Text>()->text = "-2147483648";
+  harness->TapObject("ShopBtn");
+  TapButtonCalling("StorePurchase", 1);
+  EXPECT_EQ(StoredCoins(), 50);
+  EXPECT_EQ(Alpha("Pen holder"), 0);
+  EXPECT_TRUE(Object("Item1Btn").GetComponent<engine::Button>()->interactable);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ShopTest, TheShopHoldsTheBarWhichGoesOnOnlyWithTheNextForm) {
   OpenDesk({{1, {2, 2}}});
   OpenForm();

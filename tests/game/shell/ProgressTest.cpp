@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/app/Harness.h"
 #include "game/shell/Progress.h"
@@ -35,6 +37,22 @@ TEST(UnlockStep, StoresTheNextLevelOnlyAfterTheHighestOneUpToFifty) {
     game::UnlockAfterFinishing(c.finished);
     EXPECT_TRUE(settings.HasKey("level"));
     EXPECT_EQ(settings.GetInt("level"), c.expected);
+  }
+}
+
+// A hand-edited "level" of 0 or below must not lock level 1 with the rest; the log says why the
+// value was not used as stored.
+TEST(LevelLock, AStoredLevelBelowOneReadsAsOne) {
+  for (int32_t stored : {0, -7, INT32_MIN}) {
+    SCOPED_TRACE(stored);
+    engine::Harness harness;
+    harness.Game().GetSettings().SetInt("level", stored);
+    harness.Game().GetLog().Take();
+    EXPECT_TRUE(game::IsLevelUnlocked(1));
+    EXPECT_FALSE(game::IsLevelUnlocked(2));
+    std::vector<engine::LogLine> lines = harness.Game().GetLog().Take();
+    ASSERT_EQ(lines.size(), 1u) << "logged once, not once a button";
+    EXPECT_EQ(lines[0].text, "stored \"level\" " + std::to_string(stored) + " reads as 1");
   }
 }
 

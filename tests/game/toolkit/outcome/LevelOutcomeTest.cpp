@@ -116,6 +116,31 @@ TEST_F(LevelOutcomeTest, CompletionPaysTheLevelsCoinsOnceAndATimeOutNothing) {
   }
 }
 
+// A hand-edited balance: near the top the reward stops at the largest balance instead of
+// wrapping to a negative one; below zero it counts from zero. Each is logged.
+TEST_F(LevelOutcomeTest, TheBalanceStaysWithinItsRangeAtBothEnds) {
+  struct Case {
+    const char* name;
+    int32_t stored;
+    int32_t paid;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"at the top", INT32_MAX - 10, INT32_MAX, "stops at 2147483647"},
+                        Case{"below zero", -500, 25, "reads as 0"}}) {
+    SCOPED_TRACE(c.name);
+    Open(FixtureKind::Atm);
+    Settings().SetInt("coins", c.stored);
+    Game().Frames(1);
+    Station().CompleteLevel();
+    EXPECT_EQ(Settings().GetInt("coins"), c.paid);
+    EXPECT_EQ(TextOf("LevelCoins"), std::to_string(c.paid));
+    bool logged = false;
+    for (const engine::LogLine& line : Game().Game().GetLog().Take())
+      logged |= line.text.find(c.logged) != std::string::npos;
+    EXPECT_TRUE(logged);
+  }
+}
+
 TEST_F(LevelOutcomeTest, NextButtonUnlocksTheFollowingLevelAfterTheHighestOne) {
   struct Case {
     const char* name;
