@@ -12,7 +12,8 @@ edge runs along y 0.05; the customer at the counter stands at (-1.13, -1.82) und
 picture's feet on that point, so the head and shoulders show above the counter; the waiting
 customers stand at (6.2, -2.14) behind the filing cabinet at the right, the served ones leave to
 (-6.76, -1.82) behind the bookcase at the left. The stamp rests on its ink pad at (2.194, -1.932),
-the cash drawer opens over the desk's front at (2.6, -3.55).
+the cash drawer opens along the desk's front at (0, -4.3), below the stamp and the slip; the loose
+notes lie between them and the pen holder, a row per value (the drawer table in the game's code).
 """
 import pathlib
 
@@ -111,11 +112,11 @@ def desk():
     counter = sprite("Counter", "CounterScene/Counter", (0, -2.475), 3)
     return [
         counter,
-        sprite("PaperStack", "CounterScene/PaperStack", (-4.9, -3.55), 4),
+        sprite("PaperStack", "CounterScene/PaperStack", (-6.3, -3.0), 4),
         sprite("Mug", "CounterScene/Mug", (6.45, -3.3), 4),
         sprite("InkPad", "CounterScene/InkPad", (2.194, -2.56), 4),
         sprite("Stamp", "CounterScene/Stamp", (2.194, -1.932), 5),
-        sprite("Pen holder", "CounterScene/Pen holder", (-4.1, -1.25), 6),
+        sprite("Pen holder", "CounterScene/Pen holder", (-4.5, -1.25), 6),
         sprite("Lamp", "CounterScene/Lamp", (5.3, -0.95), 6),
         sprite("Card Machine Back", "CounterScene/Card Machine Back", (3.75, -0.05), 6),
         # The customer's money waits out of sight in the tray at the left until it is handed over.
@@ -278,7 +279,7 @@ def scene():
     check_forms()
     objects = [camera(), {"include": "prefabs/AdsManager"}, {"include": "prefabs/RatePrompt"}, controller()]
     objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), drop_mark(), guide_arrow()] + desk_sounds()
-    objects += [{"include": "prefabs/CashRegister", "position": [2.6, -3.55, 0], "active": False},
+    objects += [{"include": "prefabs/CashRegister", "position": [0, -4.3, 0], "active": False},
                 {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"},
                 {"include": "prefabs/TaskCheer"}, hud(), form_scene(), shop(), {"include": "prefabs/RateUsBox"}]
     # Between the form's answer box and the keyboard, over the filing cabinet at the desk.

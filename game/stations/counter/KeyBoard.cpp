@@ -17,7 +17,7 @@
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
 #include "game/stations/counter/DragCounter.h"
-#include "game/toolkit/DrawerVariant.h"
+#include "game/toolkit/money/DrawerVariant.h"
 #include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
