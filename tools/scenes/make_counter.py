@@ -203,6 +203,16 @@ def keyboard():
     return keys
 
 
+def patience_copy():
+    """The overlay covers the desk and its patience bar, so a copy of the bar, on its side, stands
+    over the prompt bubble, right of where the top banner would be; its fill follows the real bar."""
+    fill = ui("PatienceCopyBar", (18, 0), (379, 26),
+              {"type": "PatienceBarCopy", "sprite": "CounterScene/Overlay/PatienceFill", "bar": {"ref": "Bar"},
+               "raycastTarget": False})
+    return ui("PatienceCopy", (420, 421), (430, 56),
+              image("CounterScene/Overlay/PatienceFrame", raycastTarget=False), children=[fill])
+
+
 def form_scene():
     backdrop = ui("FormBackdrop", (0, 0), (1350, 900), image("CounterScene/Overlay/Backdrop"), children=[
         ui("PromptBubble", (LINES_X, 307), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
@@ -217,7 +227,7 @@ def form_scene():
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},
                              {"type": "PhysicalKeyboard"}],
-              "children": [backdrop, forms, *keyboard(), *lines]}
+              "children": [backdrop, forms, *keyboard(), *lines, patience_copy()]}
     return {"name": "FormScene", "children": [canvas]}
 
 

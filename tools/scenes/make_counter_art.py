@@ -367,6 +367,25 @@ def bar_fill():
     write("BarFill", pixels(d, w, h, body))
 
 
+def patience_frame():
+    """The patience bar laid on its side for the form overlay: the heart at the left, the tube to its
+    right; the bar fills the tube from x 46 to 452, y 16 to 44."""
+    w, h = 460, 60
+    body = rect(36, 8, 420, 44, 22, "#FFFFFF", 8)
+    body += rect(42, 14, 408, 32, 16, "#E9ECEF")
+    heart = shape("M 32 40 C 4 22 8 2 22 2 C 28 2 32 8 32 12 C 32 8 36 2 42 2 C 56 2 60 22 32 40 Z", RED, 6)
+    heart += oval(22, 12, 5, 3.5, "#FFFFFF", extra='opacity="0.7"')
+    body += group("translate(-8 9)", heart)
+    write("Overlay/PatienceFrame", pixels("", w, h, body))
+
+
+def patience_fill():
+    w, h = 100, 20
+    d = defs(gradient("fill", "#8BE38F", "#3FA34D", 0, 20))
+    body = rect(0, 0, w, h, 10, "url(#fill)") + rect(4, 3, w - 8, 5, 2.5, "#FFFFFF", extra='opacity="0.5"')
+    write("Overlay/PatienceFill", pixels(d, w, h, body))
+
+
 # ---------------------------------------------------------------------------------------------
 # Icons, each drawn in a 100 x 100 box; the forms and their slips use them
 
@@ -975,6 +994,8 @@ def main():
     card_machine_back()
     bar_frame()
     bar_fill()
+    patience_frame()
+    patience_fill()
     for k in FORMS:
         paper(k)
         form_slip(k)
