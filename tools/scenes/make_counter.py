@@ -20,7 +20,7 @@ import pathlib
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
                               PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
                               title_sprite)
-from scene_parts import PARENT_GATE, pause_panel, sound, sprite, write_scene
+from scene_parts import PARENT_GATE, coin_counter, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -152,13 +152,9 @@ def desk_sounds():
 
 
 def hud():
-    badge = ui("CoinBadge", (-185, -78), (300, 112), image("CounterScene/Hud/CoinBadge"), anchor=(1, 1), children=[
-        ui("CoinIcon", (-96, 4), (86, 86), image("CounterScene/Hud/Coin", raycastTarget=False)),
-        ui("LevelCoins", (44, 4), (180, 90), text(60)),
-    ])
     shop = ui("ShopBtn", (100, -100), (150, 150), image("CounterScene/Hud/ShopButton"), press("StoreBtn"), anchor=(0, 1))
     return {"name": "DeskHud", "components": [{"type": "Canvas", "referenceResolution": [1350, 900]}],
-            "children": [shop, badge]}
+            "children": [shop, coin_counter((1, 1), (-140, -60))]}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -196,7 +196,7 @@ TEST_F(OrderTest, APressOnADishNotOrderedShakesItAndTheArrowLeadsToEachNextThing
 }
 
 // Every total an order can come to (one dish or two different ones, by the tags): its notes lie in
-// view above the box, none over another, over the box or over the clock and coin panels.
+// view above the box, none over another, over the box, the clock or the coin counter.
 TEST_F(OrderTest, EveryOrdersNotesLieInViewWithTheirValuesUncovered) {
   std::set<int> totals;
   OpenCafeteria(2, 1);
@@ -222,8 +222,9 @@ TEST_F(OrderTest, EveryOrdersNotesLieInViewWithTheirValuesUncovered) {
       for (size_t j = i + 1; j < notes.size(); ++j)
         EXPECT_FALSE(note.Overlaps(notes[j]->GetComponent<engine::SpriteRenderer>()->WorldBounds()))
             << "note " << j << " covers note " << i;
-      for (const char* other : {"Cash box", "CoinsPanel", "TimerPanel"})
-        EXPECT_FALSE(note.Overlaps(Sprite(other).WorldBounds())) << "note " << i << " covers " << other;
+      for (const char* other : {"Cash box", "CoinBadge", "TimerPanel"})
+        EXPECT_FALSE(note.Overlaps(harness->WorldBoundsOf(Object(other)).value()))
+            << "note " << i << " covers " << other;
     }
   }
 }
