@@ -231,13 +231,21 @@ def form_scene():
 # The shop
 
 def shop_item(n):
+    """A card of the shop. The code shows its state: a lock and a red price while the coins do not
+    reach it, a tick once it is bought; a bought card keeps its colours (its tick says it is done)."""
     x = -375 + (n - 1) * 250
-    return ui(f"Item{n}Btn", (x, -110), (220, 330), image("CounterScene/Shop/ItemCard"), press("StorePurchase", int=n),
+    button = press("StorePurchase", int=n)
+    button["disabledColor"] = "#FFFFFF"
+    return ui(f"Item{n}Btn", (x, -110), (220, 330), image("CounterScene/Shop/ItemCard"), button,
               children=[
                   ui(f"Item{n}Picture", (0, 45), (170, 180),
                      image(SHOP_PICTURES[n - 1], preserveAspect=True, raycastTarget=False)),
                   ui(f"Item{n}Coin", (-56, -92), (58, 58), image("CounterScene/Hud/Coin", raycastTarget=False)),
                   ui(f"Amount{n}", (22, -92), (110, 66), text(48, words=str(PRICES[n - 1]))),
+                  ui(f"Item{n}Lock", (84, 140), (84, 84), image("CounterScene/Shop/Lock", raycastTarget=False),
+                     active=False),
+                  ui(f"Item{n}Tick", (84, 140), (84, 84), image("CounterScene/Shop/Tick", raycastTarget=False),
+                     active=False),
               ])
 
 

@@ -861,6 +861,27 @@ def item_card():
     write("Shop/ItemCard", pixels(d, w, h, body))
 
 
+def card_lock():
+    """Stuck on the corner of a card the coins do not reach yet: a padlock on a white disc."""
+    s = 100
+    d = defs(gradient("lock", "#FFD23F", "#F4A300", 44, 86))
+    body = disc(50, 54, 44, "#C9CFD9") + disc(50, 50, 44, "#FFFFFF", 6)
+    body += stripe("M 36 50 L 36 38 A 14 14 0 0 1 64 38 L 64 50", NAVY, 16)
+    body += stripe("M 36 50 L 36 38 A 14 14 0 0 1 64 38 L 64 50", "#C9CFD9", 6)
+    body += rect(24, 46, 52, 38, 10, "url(#lock)", 6)
+    body += disc(50, 62, 6, NAVY) + rect(47, 62, 6, 12, 3, NAVY)
+    write("Shop/Lock", pixels(d, s, s, body))
+
+
+def card_tick():
+    """Stuck on the corner of a card already bought: a white tick on a green disc."""
+    s = 100
+    d = defs(gradient("tick", "#8BE38F", "#2E9E48", 8, 92))
+    body = disc(50, 54, 44, "#1F6E33") + disc(50, 50, 44, "url(#tick)", 6)
+    body += stripe("M 28 52 L 44 68 L 74 34", NAVY, 20) + stripe("M 28 52 L 44 68 L 74 34", "#FFFFFF", 10)
+    write("Shop/Tick", pixels(d, s, s, body))
+
+
 def fine_desk():
     """The shop's picture of the better desk: the polished desk with its green mat, seen whole."""
     w, h = 200, 170
@@ -1005,6 +1026,8 @@ def main():
     keys()
     store_panel()
     item_card()
+    card_lock()
+    card_tick()
     fine_desk()
     close_button()
     shop_button()
