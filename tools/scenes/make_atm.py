@@ -174,10 +174,11 @@ def hud():
                                      "outlineColor": "#2B2D42", "raycastTarget": False}]},
                 ]}
 
+    # The coins top right: top left would cover the machine's screen once the camera is inside it.
     return canvas("Hud", 1, [
         # The clock comes up when the countdown starts.
         board("Timer", [0.5, 1], [0, -112, 0], "ATM/ClockIcon", "", "#FFFFFF", shown=False),
-        coin_counter((1, 1), (-140, -58)),
+        coin_counter((1, 1), (-140, -56)),
     ])
 
 

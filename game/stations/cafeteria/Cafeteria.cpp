@@ -20,12 +20,12 @@
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/stations/cafeteria/DragCafeteria.h"
 #include "game/stations/cafeteria/PriceLabel.h"
-#include "game/toolkit/money/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/money/DrawerVariant.h"
 
 namespace game {
 

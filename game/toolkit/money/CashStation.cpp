@@ -63,7 +63,7 @@ void CashStation::generateNotes() {
   GuideToNextNote();
 }
 
-// No arrow points into the fan of notes, so the next one to tap breathes.
+// No arrow points among the loose notes, so the next one to tap breathes.
 void CashStation::GuideToNextNote() {
   if (arrayOfGeneratedNotes.empty()) return;
   engine::Tweens().Start(engine::TweenRequest::ScaleTo(*arrayOfGeneratedNotes.front(), {kNoteSwell, kNoteSwell})
@@ -95,8 +95,8 @@ void CashStation::RefreshMyNotes() {
   });
 }
 
-// One press files one note: of the notes fanned under the pointer, the one drawn on top (the
-// later of equal sorting orders).
+// One press files one note: of the notes under the pointer (they lie on each other while they
+// spring out of one point), the one drawn on top (the later of equal sorting orders).
 void CashStation::FileNotesAt(engine::Vec2 world) {
   if (!PriceAlert) return;
   auto top = std::find_if(arrayOfGeneratedNotes.rbegin(), arrayOfGeneratedNotes.rend(),
