@@ -50,6 +50,7 @@ std::optional<int32_t> PriceOf(int num) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return price;
 }
+
 // The shop's card of item `num`, 1 to 4.
 engine::GameObject* CardOf(int num) {
   if (num < 1 || num > static_cast<int>(kDecorations.size())) return nullptr;
