@@ -16,9 +16,9 @@
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/HighSchool.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
-#include "game/toolkit/DrawerCheck.h"
 #include "game/toolkit/PausePanelCheck.h"
 #include "game/toolkit/TouchTargets.h"
+#include "game/toolkit/money/DrawerCheck.h"
 
 namespace {
 bool Check(const std::filesystem::path& file) {

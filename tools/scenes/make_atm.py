@@ -14,7 +14,7 @@ bottom right. Its texts are on canvases, whose units are world units times 90.
 """
 import pathlib
 
-from scene_parts import BESIDE_TOP_BANNER, outcome_parts, pause_panel, sound, sprite, write_scene
+from scene_parts import BESIDE_TOP_BANNER, coin_counter, outcome_parts, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "4-atm.json"
 
@@ -174,10 +174,11 @@ def hud():
                                      "outlineColor": "#2B2D42", "raycastTarget": False}]},
                 ]}
 
+    # The coins top right: top left would cover the machine's screen once the camera is inside it.
     return canvas("Hud", 1, [
         # The clock comes up when the countdown starts.
         board("Timer", [0.5, 1], [0, -112, 0], "ATM/ClockIcon", "", "#FFFFFF", shown=False),
-        board("LevelCoins", [1, 1], [-150, -52, 0], "ATM/CoinIcon", "0", "#FFD23F"),
+        coin_counter((1, 1), (-140, -56)),
     ])
 
 

@@ -274,8 +274,6 @@ def screen_buttons():
 def hud():
     write("ATM/ClockIcon", picture(80, 80, dot(40, 42, 32, "#FFFFFF", f'stroke="{NAVY}" stroke-width="8"') +
                                  line("M 40 42 L 40 22 M 40 42 L 54 50", NAVY, 7)))
-    write("ATM/CoinIcon", picture(80, 80, dot(40, 40, 32, "#FFD23F", f'stroke="{NAVY}" stroke-width="8"') +
-                                dot(40, 40, 18, "none", 'stroke="#F4A300" stroke-width="7"')))
 
 
 def hud_board():

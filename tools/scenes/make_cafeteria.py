@@ -15,7 +15,7 @@ above it.
 """
 import pathlib
 
-from scene_parts import BELOW_THE_CLOCK, outcome_parts, pause_panel, sound, sprite, write_scene
+from scene_parts import BELOW_THE_CLOCK, coin_counter, outcome_parts, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "5-cafeteria.json"
 
@@ -105,12 +105,10 @@ def hud():
     panels = [
         sprite("TimerPanel", "Cafeteria/HudPanel", (6.35, 4.4), 105),
         sprite("ClockIcon", "Cafeteria/ClockIcon", (5.7, 4.38), 106),
-        sprite("CoinsPanel", "Cafeteria/HudPanel", (-6.35, 4.4), 105),
-        sprite("CoinIcon", "Cafeteria/CoinIcon", (-6.98, 4.4), 106),
     ]
     canvas = {"name": "Hud", "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1}],
               "children": [text("Timer", "01:00", (6.6, 4.4), [130, 70], 42, "#FFFFFF", 4),
-                           text("LevelCoins", "0", (-6.1, 4.4), [130, 70], 46, "#FFD23F", 4)]}
+                           coin_counter((0, 1), (134, -56))]}
     return panels + [canvas]
 
 

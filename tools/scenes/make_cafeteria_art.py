@@ -320,14 +320,6 @@ def clock_icon():
     picture("ClockIcon", -0.36, -0.36, 0.36, 0.42, body)
 
 
-def coin_icon():
-    body = circle(0, 0, 0.3, "#FFC300", stroke(0.06))
-    body += circle(0, 0, 0.2, "#FFD84D", 'stroke="#E09E00" stroke-width="0.04"')
-    body += path("M -0.06 0.1 Q 0 0.16 0.06 0.1 L 0.06 -0.1", "none", 'stroke="#E09E00" stroke-width="0.05"')
-    body += path("M -0.14 0.14 Q -0.06 0.24 0.06 0.22", "none", f'stroke="{WHITE}" stroke-width="0.04" {SHINE}')
-    picture("CoinIcon", -0.36, -0.36, 0.36, 0.36, body)
-
-
 def main():
     wall()
     pillar()
@@ -338,7 +330,6 @@ def main():
     price_tag()
     hud_panel()
     clock_icon()
-    coin_icon()
 
 
 if __name__ == "__main__":

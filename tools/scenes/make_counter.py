@@ -12,14 +12,15 @@ edge runs along y 0.05; the customer at the counter stands at (-1.13, -1.82) und
 picture's feet on that point, so the head and shoulders show above the counter; the waiting
 customers stand at (6.2, -2.14) behind the filing cabinet at the right, the served ones leave to
 (-6.76, -1.82) behind the bookcase at the left. The stamp rests on its ink pad at (2.194, -1.932),
-the cash drawer opens over the desk's front at (2.6, -3.55).
+the cash drawer opens along the desk's front at (0, -4.3), below the stamp and the slip; the loose
+notes lie between them and the pen holder, a row per value (the drawer table in the game's code).
 """
 import pathlib
 
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
                               PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
                               title_sprite)
-from scene_parts import COINS_WON, PARENT_GATE, pause_panel, sound, sprite, write_scene
+from scene_parts import COINS_WON, PARENT_GATE, coin_counter, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -114,11 +115,11 @@ def desk():
     counter = sprite("Counter", "CounterScene/Counter", (0, -2.475), 3)
     return [
         counter,
-        sprite("PaperStack", "CounterScene/PaperStack", (-4.9, -3.55), 4),
+        sprite("PaperStack", "CounterScene/PaperStack", (-6.3, -3.0), 4),
         sprite("Mug", "CounterScene/Mug", (6.45, -3.3), 4),
         sprite("InkPad", "CounterScene/InkPad", (2.194, -2.56), 4),
         sprite("Stamp", "CounterScene/Stamp", (2.194, -1.932), 5),
-        sprite("Pen holder", "CounterScene/Pen holder", (-4.1, -1.25), 6),
+        sprite("Pen holder", "CounterScene/Pen holder", (-4.5, -1.25), 6),
         sprite("Lamp", "CounterScene/Lamp", (5.3, -0.95), 6),
         sprite("Card Machine Back", "CounterScene/Card Machine Back", (3.75, -0.05), 6),
         # The customer's money waits out of sight in the tray at the left until it is handed over.
@@ -154,13 +155,9 @@ def desk_sounds():
 
 
 def hud():
-    badge = ui("CoinBadge", (-185, -78), (300, 112), image("CounterScene/Hud/CoinBadge"), anchor=(1, 1), children=[
-        ui("CoinIcon", (-96, 4), (86, 86), image("CounterScene/Hud/Coin", raycastTarget=False)),
-        ui("LevelCoins", (44, 4), (180, 90), text(60)),
-    ])
     shop = ui("ShopBtn", (100, -100), (150, 150), image("CounterScene/Hud/ShopButton"), press("StoreBtn"), anchor=(0, 1))
     return {"name": "DeskHud", "components": [{"type": "Canvas", "referenceResolution": [1350, 900]}],
-            "children": [shop, badge]}
+            "children": [shop, coin_counter((1, 1), (-140, -60))]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -208,6 +205,16 @@ def keyboard():
     return keys
 
 
+def patience_copy():
+    """The overlay covers the desk and its patience bar, so a copy of the bar, on its side, stands
+    over the prompt bubble, right of where the top banner would be; its fill follows the real bar."""
+    fill = ui("PatienceCopyBar", (18, 0), (379, 26),
+              {"type": "PatienceBarCopy", "sprite": "CounterScene/Overlay/PatienceFill", "bar": {"ref": "Bar"},
+               "raycastTarget": False})
+    return ui("PatienceCopy", (420, 421), (430, 56),
+              image("CounterScene/Overlay/PatienceFrame", raycastTarget=False), children=[fill])
+
+
 def form_scene():
     backdrop = ui("FormBackdrop", (0, 0), (1350, 900), image("CounterScene/Overlay/Backdrop"), children=[
         ui("PromptBubble", (LINES_X, 307), (575, 170), image("CounterScene/Overlay/PromptBubble", raycastTarget=False)),
@@ -223,7 +230,7 @@ def form_scene():
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},
                              {"type": "PhysicalKeyboard"}],
-              "children": [backdrop, forms, *keyboard(), *lines]}
+              "children": [backdrop, forms, *keyboard(), *lines, patience_copy()]}
     return {"name": "FormScene", "children": [canvas]}
 
 
@@ -231,13 +238,21 @@ def form_scene():
 # The shop
 
 def shop_item(n):
+    """A card of the shop. The code shows its state: a lock and a red price while the coins do not
+    reach it, a tick once it is bought; a bought card keeps its colours (its tick says it is done)."""
     x = -375 + (n - 1) * 250
-    return ui(f"Item{n}Btn", (x, -110), (220, 330), image("CounterScene/Shop/ItemCard"), press("StorePurchase", int=n),
+    button = press("StorePurchase", int=n)
+    button["disabledColor"] = "#FFFFFF"
+    return ui(f"Item{n}Btn", (x, -110), (220, 330), image("CounterScene/Shop/ItemCard"), button,
               children=[
                   ui(f"Item{n}Picture", (0, 45), (170, 180),
                      image(SHOP_PICTURES[n - 1], preserveAspect=True, raycastTarget=False)),
                   ui(f"Item{n}Coin", (-56, -92), (58, 58), image("CounterScene/Hud/Coin", raycastTarget=False)),
                   ui(f"Amount{n}", (22, -92), (110, 66), text(48, words=str(PRICES[n - 1]))),
+                  ui(f"Item{n}Lock", (84, 140), (84, 84), image("CounterScene/Shop/Lock", raycastTarget=False),
+                     active=False),
+                  ui(f"Item{n}Tick", (84, 140), (84, 84), image("CounterScene/Shop/Tick", raycastTarget=False),
+                     active=False),
               ])
 
 
@@ -285,7 +300,7 @@ def scene():
     check_forms()
     objects = [camera(), {"include": "prefabs/AdsManager"}, {"include": "prefabs/RatePrompt"}, controller()]
     objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), drop_mark(), guide_arrow()] + desk_sounds()
-    objects += [{"include": "prefabs/CashRegister", "position": [2.6, -3.55, 0], "active": False},
+    objects += [{"include": "prefabs/CashRegister", "position": [0, -4.3, 0], "active": False},
                 {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"}, COINS_WON,
                 {"include": "prefabs/TaskCheer"}, hud(), form_scene(), shop(), {"include": "prefabs/RateUsBox"}]
     # Between the form's answer box and the keyboard, over the filing cabinet at the desk.

@@ -367,6 +367,25 @@ def bar_fill():
     write("BarFill", pixels(d, w, h, body))
 
 
+def patience_frame():
+    """The patience bar laid on its side for the form overlay: the heart at the left, the tube to its
+    right; the bar fills the tube from x 46 to 452, y 16 to 44."""
+    w, h = 460, 60
+    body = rect(36, 8, 420, 44, 22, "#FFFFFF", 8)
+    body += rect(42, 14, 408, 32, 16, "#E9ECEF")
+    heart = shape("M 32 40 C 4 22 8 2 22 2 C 28 2 32 8 32 12 C 32 8 36 2 42 2 C 56 2 60 22 32 40 Z", RED, 6)
+    heart += oval(22, 12, 5, 3.5, "#FFFFFF", extra='opacity="0.7"')
+    body += group("translate(-8 9)", heart)
+    write("Overlay/PatienceFrame", pixels("", w, h, body))
+
+
+def patience_fill():
+    w, h = 100, 20
+    d = defs(gradient("fill", "#8BE38F", "#3FA34D", 0, 20))
+    body = rect(0, 0, w, h, 10, "url(#fill)") + rect(4, 3, w - 8, 5, 2.5, "#FFFFFF", extra='opacity="0.5"')
+    write("Overlay/PatienceFill", pixels(d, w, h, body))
+
+
 # ---------------------------------------------------------------------------------------------
 # Icons, each drawn in a 100 x 100 box; the forms and their slips use them
 
@@ -839,6 +858,27 @@ def item_card():
     write("Shop/ItemCard", pixels(d, w, h, body))
 
 
+def card_lock():
+    """Stuck on the corner of a card the coins do not reach yet: a padlock on a white disc."""
+    s = 100
+    d = defs(gradient("lock", "#FFD23F", "#F4A300", 44, 86))
+    body = disc(50, 54, 44, "#C9CFD9") + disc(50, 50, 44, "#FFFFFF", 6)
+    body += stripe("M 36 50 L 36 38 A 14 14 0 0 1 64 38 L 64 50", NAVY, 16)
+    body += stripe("M 36 50 L 36 38 A 14 14 0 0 1 64 38 L 64 50", "#C9CFD9", 6)
+    body += rect(24, 46, 52, 38, 10, "url(#lock)", 6)
+    body += disc(50, 62, 6, NAVY) + rect(47, 62, 6, 12, 3, NAVY)
+    write("Shop/Lock", pixels(d, s, s, body))
+
+
+def card_tick():
+    """Stuck on the corner of a card already bought: a white tick on a green disc."""
+    s = 100
+    d = defs(gradient("tick", "#8BE38F", "#2E9E48", 8, 92))
+    body = disc(50, 54, 44, "#1F6E33") + disc(50, 50, 44, "url(#tick)", 6)
+    body += stripe("M 28 52 L 44 68 L 74 34", NAVY, 20) + stripe("M 28 52 L 44 68 L 74 34", "#FFFFFF", 10)
+    write("Shop/Tick", pixels(d, s, s, body))
+
+
 def fine_desk():
     """The shop's picture of the better desk: the polished desk with its green mat, seen whole."""
     w, h = 200, 170
@@ -972,6 +1012,8 @@ def main():
     card_machine_back()
     bar_frame()
     bar_fill()
+    patience_frame()
+    patience_fill()
     for k in FORMS:
         paper(k)
         form_slip(k)
@@ -981,6 +1023,8 @@ def main():
     keys()
     store_panel()
     item_card()
+    card_lock()
+    card_tick()
     fine_desk()
     close_button()
     shop_button()

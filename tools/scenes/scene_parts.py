@@ -35,6 +35,24 @@ def pause_panel(button_at):
     button = {"include": "prefabs/PauseButton", "position": [button_at[0], button_at[1], 0]}
     return {"include": "prefabs/PausePanel", "children": [button]}
 
+def coin_counter(anchor, position):
+    """The coins the player holds, one badge in every station: dark digits on white beside a gold
+    coin. An element of the station's HUD canvas, placed from `anchor` (0..1 across the screen)."""
+    def element(name, at, size, picture_or_text):
+        return {"name": name, "position": [at[0], at[1], 0],
+                "components": [{"type": "UiRect", "size": list(size)}, picture_or_text]}
+    badge = element("CoinBadge", position, (240, 90),
+                    {"type": "Image", "sprite": "CounterScene/Hud/CoinBadge", "raycastTarget": False})
+    badge["components"][0]["anchor"] = list(anchor)
+    badge["children"] = [
+        element("CoinIcon", (-77, 3), (70, 70), {"type": "Image", "sprite": "CounterScene/Hud/Coin",
+                                                 "raycastTarget": False}),
+        element("LevelCoins", (35, 3), (150, 76), {"type": "Text", "text": "0", "fontSize": 50, "color": "#2B2D42",
+                                                   "raycastTarget": False}),
+    ]
+    return badge
+
+
 # Every scene with a link out (the store, a web page) includes the grown-ups' check that guards it.
 PARENT_GATE = {"include": "prefabs/ParentGate"}
 

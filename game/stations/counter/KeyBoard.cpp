@@ -17,7 +17,7 @@
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SceneRouting.h"
 #include "game/stations/counter/DragCounter.h"
-#include "game/toolkit/DrawerVariant.h"
+#include "game/stations/counter/PatienceBar.h"
 #include "game/toolkit/DropMark.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
@@ -25,6 +25,7 @@
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/money/DrawerVariant.h"
 #include "game/toolkit/voice/Voice.h"
 
 namespace game {
@@ -32,8 +33,6 @@ namespace game {
 namespace {
 constexpr int kLinear = static_cast<int>(engine::Ease::Linear);
 constexpr int kPingPong = 2;
-constexpr float kBarWidth = 0.17f;
-constexpr float kFullBar = 2.1f;
 constexpr float kBarStep = 0.001f;
 constexpr float kBarStepTime = 0.2f;
 
@@ -51,7 +50,7 @@ float BarHeight() {
 }
 
 void SetBarHeight(float height) {
-  if (engine::SpriteRenderer* bar = SpriteOf(FindNamed("Bar"))) bar->size = {kBarWidth, height};
+  if (engine::SpriteRenderer* bar = SpriteOf(FindNamed("Bar"))) bar->size = {kPatienceBarWidth, height};
 }
 }  // namespace
 
@@ -152,7 +151,7 @@ void KeyBoard::CallUp(int32_t n, bool fullBar) {
     barFrame->SetParent(customer);
     barFrame->transform.localPosition = {0.83f, 2.64f, 0};
   }
-  if (fullBar) SetBarHeight(kFullBar);
+  if (fullBar) SetBarHeight(kFullPatienceBar);
   customer->transform.localPosition = {6.24f, -1.19f, 0};
   customer->transform.localScale = {1, 1, 1};
   if (engine::SpriteRenderer* sprite = SpriteOf(customer)) sprite->sortingOrder = 1;

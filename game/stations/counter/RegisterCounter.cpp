@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/stations/counter/DragCounter.h"
 #include "game/stations/counter/KeyBoard.h"
+#include "game/stations/counter/PatienceBarCopy.h"
 
 namespace game {
 
@@ -39,6 +40,11 @@ void RegisterCounter(engine::ComponentRegistry& registry) {
       .Field("CashRegistrShow", &KeyBoard::CashRegistrShow)
       .Field("PriceAlert", &KeyBoard::PriceAlert)
       .Field("Final", &KeyBoard::Final);
+  registry.Register<PatienceBarCopy>()
+      .Field("sprite", &PatienceBarCopy::sprite)
+      .Field("bar", &PatienceBarCopy::bar)
+      .Field("color", &PatienceBarCopy::color)
+      .Field("raycastTarget", &PatienceBarCopy::raycastTarget);
   registry.Register<DragCounter>().Field("Sort", &DragCounter::Sort).Field("Pos", &DragCounter::Pos);
 }
 

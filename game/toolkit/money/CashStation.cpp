@@ -12,11 +12,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/toolkit/BankNotes.h"
-#include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NoteTag.h"
+#include "game/toolkit/money/BankNotes.h"
+#include "game/toolkit/money/DrawerVariant.h"
 #include "game/toolkit/voice/Voice.h"
 
 namespace game {
@@ -31,10 +31,6 @@ constexpr int kEaseOutBounce = static_cast<int>(engine::Ease::OutBounce);
 // The counter's stamping follows the drawer; its drag behaviour belongs to the counter desk, so
 // it is added by the name it is registered under.
 constexpr std::string_view kStampDrag = "DragCounter";
-
-engine::Vec2 RowSlot(const DrawerVariant& drawer, float along) {
-  return drawer.rowAxis == RowAxis::X ? engine::Vec2{along, drawer.rowFixed} : engine::Vec2{drawer.rowFixed, along};
-}
 }  // namespace
 
 const engine::MethodTableBase* CashStation::Methods() const {
@@ -54,23 +50,21 @@ void CashStation::generateNotes() {
   PriceAlert = true;
   const DrawerVariant& drawer = Drawer();
   const NoteCounts counts = SplitIntoNotes(totalCash);
-  const std::array<float, 7> starts = NoteRowStarts(counts, drawer.rowAnchor);
+  const std::vector<engine::Vec2> slots = NoteSlots(counts, drawer.fan);
   engine::GameObject* noteParent = FindNamed("NoteParent");
-  bool made = false;
+  auto slot = slots.begin();
   for (size_t rank = 0; rank < kNoteValues.size(); ++rank)
     for (int32_t i = 0; i < counts[rank]; ++i) {
       engine::GameObject& note = CreateNote(rank, noteParent);
-      engine::Vec2 slot = RowSlot(drawer, starts[rank] + static_cast<float>(i) * kNoteSpacing);
       engine::Tweens().Start(
-          engine::TweenRequest::MoveTo(note, slot).Local().Time(1).Delay(0.1f).Ease(engine::Ease::OutElastic));
+          engine::TweenRequest::MoveTo(note, *slot++).Local().Time(1).Delay(0.1f).Ease(engine::Ease::OutElastic));
       arrayOfGeneratedNotes.push_back(&note);
-      made = true;
     }
-  if (made && drawer.tagsNotes) RefreshMyNotes();
+  if (!slots.empty() && drawer.tagsNotes) RefreshMyNotes();
   GuideToNextNote();
 }
 
-// No arrow points into the fan of notes, so the next one to tap breathes.
+// No arrow points among the loose notes, so the next one to tap breathes.
 void CashStation::GuideToNextNote() {
   if (arrayOfGeneratedNotes.empty()) return;
   engine::Tweens().Start(engine::TweenRequest::ScaleTo(*arrayOfGeneratedNotes.front(), {kNoteSwell, kNoteSwell})
@@ -102,8 +96,8 @@ void CashStation::RefreshMyNotes() {
   });
 }
 
-// One press files one note: of the notes fanned under the pointer, the one drawn on top (the
-// later of equal sorting orders).
+// One press files one note: of the notes under the pointer (they lie on each other while they
+// spring out of one point), the one drawn on top (the later of equal sorting orders).
 void CashStation::FileNotesAt(engine::Vec2 world) {
   if (!PriceAlert) return;
   auto top = std::find_if(arrayOfGeneratedNotes.rbegin(), arrayOfGeneratedNotes.rend(),

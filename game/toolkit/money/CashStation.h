@@ -10,10 +10,10 @@ namespace game {
 struct DrawerVariant;
 
 // A station that takes money in bank notes (the cafeteria, the counter desk): the amount is split
-// into notes that spring out into a fanned row, each tap files the top note under the pointer into
-// its compartment, and the drawer closes half a second after the last one. Both such stations
-// end their level through the level outcome, so this builds on it; the station names its row of
-// the drawer table in Drawer() and its method table inherits Methods().
+// into notes that spring out and lie apart (the station's NoteFan), each tap files the top note
+// under the pointer into its compartment, and the drawer closes half a second after the last one.
+// Both such stations end their level through the level outcome, so this builds on it; the station
+// names its row of the drawer table in Drawer() and its method table inherits Methods().
 class CashStation : public LevelOutcome {
  public:
   int32_t totalCash = 0;    // still to be split; generation leaves it at 0

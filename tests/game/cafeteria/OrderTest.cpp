@@ -223,4 +223,38 @@ TEST_F(OrderTest, APressOnADishNotOrderedShakesItAndTheArrowLeadsToEachNextThing
   EXPECT_EQ(Alpha("Arrow"), 0);
 }
 
+// Every total an order can come to (one dish or two different ones, by the tags): its notes lie in
+// view above the box, none over another, over the box, the clock or the coin counter.
+TEST_F(OrderTest, EveryOrdersNotesLieInViewWithTheirValuesUncovered) {
+  std::set<int> totals;
+  OpenCafeteria(2, 1);
+  for (int a = 0; a < 8; ++a) {
+    totals.insert(PriceOnTag(a));
+    for (int b = a + 1; b < 8; ++b) totals.insert(PriceOnTag(a) + PriceOnTag(b));
+  }
+  const engine::Bounds view{{-7.5f, -5}, {7.5f, 5}};
+  for (int total : totals) {
+    SCOPED_TRACE(total);
+    OpenCafeteria(2, 1);
+    UntilOrdered();
+    const std::vector<int> ordered = OrderedDishes();
+    for (size_t i = 0; i + 1 < ordered.size(); ++i) Serve(ordered[i]);
+    Cafe().totalCash = total;
+    Serve(ordered.back());
+    RunUntil([this] { return Cafe().PriceAlert; }, "the notes out");
+    harness->Seconds(1.5f);
+    const std::vector<engine::GameObject*> notes = Cafe().arrayOfGeneratedNotes;
+    for (size_t i = 0; i < notes.size(); ++i) {
+      const engine::Bounds note = notes[i]->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+      EXPECT_TRUE(view.Contains(note.min) && view.Contains(note.max)) << "note " << i << " out of view";
+      for (size_t j = i + 1; j < notes.size(); ++j)
+        EXPECT_FALSE(note.Overlaps(notes[j]->GetComponent<engine::SpriteRenderer>()->WorldBounds()))
+            << "note " << j << " covers note " << i;
+      for (const char* other : {"Cash box", "CoinBadge", "TimerPanel"})
+        EXPECT_FALSE(note.Overlaps(harness->WorldBoundsOf(Object(other)).value()))
+            << "note " << i << " covers " << other;
+    }
+  }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/RegisterGame.h"
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/counter/KeyBoard.h"
-#include "game/toolkit/DrawerCheck.h"
+#include "game/toolkit/money/DrawerCheck.h"
 
 namespace {
 

@@ -52,12 +52,18 @@ class CounterTest : public testing::Test, public DeskPlay {
 
   // The desk after its first frame: its scene start has run.
   void OpenDesk(const std::vector<Customer>& customers, uint64_t seed = 1, engine::Harness::Setup setup = {}) {
+    setup.draw = false;
+    OpenDeskAs(customers, seed, setup);
+  }
+  // The same, drawn: for what only the picture shows.
+  void OpenDrawnDesk(const std::vector<Customer>& customers) { OpenDeskAs(customers, 1, {.draw = true}); }
+
+  void OpenDeskAs(const std::vector<Customer>& customers, uint64_t seed, engine::Harness::Setup setup) {
     SetRoster(customers);
     game::SelectionS::MyBtnNumber = 1;
     game::BtnsLevel::NumbersOfCustomers = static_cast<int>(customers.size());
     game::BtnsLevel::NumbersOfCoins = 10;
     setup.seed = seed;
-    setup.draw = false;
     harness.reset();
     harness = std::make_unique<engine::Harness>(setup);
     harness->LoadBuildIndex(game::BuildIndex::kCounter);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "tests/game/counter/CounterTest.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -154,6 +155,43 @@ TEST_F(CustomerFlowTest, ADeskWithoutCustomersGoesBackToTheLevelSelection) {
   OpenDesk({});
   harness->Frames(2);
   EXPECT_EQ(harness->BuildIndex(), game::BuildIndex::kLevelSelection);
+}
+
+// The form overlay covers the desk, bar and all, for most of a customer's wait: a copy of the bar
+// on the overlay shows, in every frame drawn, as much green as the real bar is full, while it
+// drains and when it is set to any height.
+TEST_F(CustomerFlowTest, ThePatienceBarsCopyOnTheFormShowsTheBarInEveryFrame) {
+  OpenDrawnDesk({{1, {1}}});
+  OpenForm();
+  harness->Seconds(1);
+  ASSERT_TRUE(Object("FormScene").ActiveInHierarchy());
+  ASSERT_TRUE(Object("PatienceCopyBar").ActiveInHierarchy());
+  const std::optional<engine::Bounds> tube = harness->WorldBoundsOf(Object("PatienceCopyBar"));
+  ASSERT_TRUE(tube.has_value());
+  const engine::Vec2 left = harness->WorldToPixel({tube->min.x, tube->Center().y});
+  const engine::Vec2 right = harness->WorldToPixel({tube->max.x, tube->Center().y});
+  // Where the green ends along the middle of the copy's tube, as a share of the tube.
+  auto shownGreen = [&] {
+    const std::vector<Uint32> pixels = test_support::FramePixels(*harness);
+    const int y = static_cast<int>(left.y), from = static_cast<int>(left.x), to = static_cast<int>(right.x);
+    int end = from;
+    for (int x = from; x < to; ++x) {
+      const Uint32 p = pixels[static_cast<size_t>(y) * 1350 + static_cast<size_t>(x)];
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (g > r + 40 && g > b + 40) end = x + 1;
+    }
+    return static_cast<float>(end - from) / static_cast<float>(to - from);
+  };
+  const float pixel = 1.0f / (right.x - left.x);
+  for (int frame = 0; frame < 90; ++frame) {
+    harness->Frames(1);
+    EXPECT_NEAR(shownGreen(), BarHeight() / kFullBar, 2 * pixel) << "frame " << frame;
+  }
+  for (float height : {kFullBar, 1.05f, 0.3f, 0.0f}) {
+    SetBarHeight(height);
+    harness->Frames(1);
+    EXPECT_NEAR(shownGreen(), BarHeight() / kFullBar, 2 * pixel) << height;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "tests/game/counter/CounterTest.h"
 
 namespace {
@@ -20,6 +21,17 @@ class ShopTest : public CounterTest {
     harness->Game().GetSettings().SetInt("coins", coins);
     harness->LoadBuildIndex(game::BuildIndex::kCounter);
     harness->Frames(1);
+  }
+  // What card `item` shows: "bought" (a tick), "too dear" (a lock, its price in red) or "to be had".
+  std::string CardState(int item) const {
+    const std::string n = std::to_string(item);
+    const bool tick = Object("Item" + n + "Tick").ActiveInHierarchy();
+    const bool lock = Object("Item" + n + "Lock").ActiveInHierarchy();
+    const bool red = TextColor("Amount" + n).r > 0.7f && TextColor("Amount" + n).g < 0.3f;
+    if (tick && !lock && !red) return "bought";
+    if (lock && red && !tick) return "too dear";
+    if (!tick && !lock && !red) return "to be had";
+    return "mixed";
   }
   std::filesystem::path Folder(const std::string& name) const {
     auto folder = std::filesystem::temp_directory_path() /
@@ -123,6 +135,58 @@ TEST_F(ShopTest, AShopOpenWhenTheCustomerArrivesKeepsTheSlipShutUntilItCloses) {
   TapButtonCalling("CrossB");
   EXPECT_TRUE(Desk().Slip);
   EXPECT_EQ(Sprite("Arrow").tint.a, 1);
+}
+
+// Each card shows its state when the shop opens and again after every purchase, as the coins left
+// change what is in reach; a bought card keeps its colours.
+TEST_F(ShopTest, EachCardShowsWhetherItIsBoughtTooDearOrToBeHad) {
+  const std::filesystem::path folder = Folder("cards");
+  OpenDeskWithCoins(folder, 0);
+  const int pen = Price(1), lamp = Price(2);
+  ASSERT_LT(pen, lamp);
+  OpenDeskWithCoins(folder, lamp);
+  harness->TapObject("ShopBtn");
+  harness->Frames(1);
+  EXPECT_EQ(CardState(1), "to be had");
+  EXPECT_EQ(CardState(2), "to be had") << "exactly the price is in reach";
+  EXPECT_EQ(CardState(3), "too dear");
+  EXPECT_EQ(CardState(4), "too dear");
+  TapButtonCalling("StorePurchase", 1);
+  harness->Frames(1);
+  EXPECT_EQ(CardState(1), "bought");
+  EXPECT_EQ(Object("Item1Btn").GetComponent<engine::Button>()->StateTint(), (engine::Color{1, 1, 1, 1}))
+      << "not greyed out";
+  EXPECT_EQ(CardState(2), "too dear") << "the coins left no longer reach it";
+  TapButtonCalling("CrossB");
+  harness->Game().GetSettings().SetInt("coins", 0);
+  harness->LoadBuildIndex(game::BuildIndex::kCounter);
+  harness->Frames(1);
+  harness->TapObject("ShopBtn");
+  harness->Frames(1);
+  EXPECT_EQ(CardState(1), "bought") << "in a later desk too";
+  EXPECT_EQ(CardState(2), "too dear");
+  std::filesystem::remove_all(folder);
+}
+
+// A press on a card the coins do not reach buys nothing and is answered gently: the soft "not
+// yet" and a little shake of the card, which comes to rest upright.
+TEST_F(ShopTest, APressOnATooDearCardSaysNotYetWithAShakeAndBuysNothing) {
+  const std::filesystem::path folder = Folder("dear");
+  OpenDeskWithCoins(folder, 0);
+  const int counter = Price(4);
+  OpenDeskWithCoins(folder, counter - 1);
+  harness->TapObject("ShopBtn");
+  harness->Frames(1);
+  TapButtonCalling("StorePurchase", 4);
+  EXPECT_EQ(StoredCoins(), counter - 1);
+  EXPECT_EQ(harness->Game().GetSettings().GetInt("Table", 0), 0);
+  EXPECT_TRUE(Object("NotYet").GetComponent<engine::AudioSource>()->IsPlaying());
+  EXPECT_NE(Object("Item4Btn").transform.localEulerAngles.z, 0) << "the card shakes";
+  EXPECT_EQ(Object("Item3Btn").transform.localEulerAngles.z, 0) << "only the card pressed";
+  harness->Seconds(1);
+  EXPECT_NEAR(Object("Item4Btn").transform.localEulerAngles.z, 0, 1e-3f);
+  EXPECT_EQ(CardState(4), "too dear");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -59,20 +59,37 @@ TEST_F(CashDrawerTest, AmountsSplitGreedilyIntoNotesNamedByValue) {
   }
 }
 
-TEST_F(CashDrawerTest, NotesSpringFromTheSpawnPointIntoRowsGroupedByValue) {
+// The notes lie apart, grouped by value: in the cafeteria one row leftwards with a wider gap
+// between values, at the counter a row per value downwards with its notes side by side.
+TEST_F(CashDrawerTest, NotesSpringFromTheSpawnPointIntoPlacesGroupedByValue) {
   struct Case {
     const char* name;
     FixtureKind kind;
     int32_t amount;
-    std::vector<float> along;  // each note's place along the row, in creation order
+    std::vector<engine::Vec2> places;  // each note's local place under "NoteParent", in creation order
   };
   const Case cases[] = {
-      {"cafeteria 188", FixtureKind::Cafeteria, 188, {-0.52f, -1.02f, -1.52f, -2.02f, -2.52f, -3.02f, -3.52f}},
-      {"cafeteria 250", FixtureKind::Cafeteria, 250, {-0.52f, -0.31f, -1.02f}},
-      {"cafeteria 44", FixtureKind::Cafeteria, 44, {-1.02f, -0.81f, -1.52f, -1.31f}},
-      {"cafeteria 7", FixtureKind::Cafeteria, 7, {-1.02f, -1.52f}},
-      {"counter 98", FixtureKind::Counter, 98, {0.11f, -0.39f, -0.18f, -0.89f, -1.39f, -1.89f}},
-      {"counter 44", FixtureKind::Counter, 44, {0.11f, 0.32f, -0.39f, -0.18f}},
+      {"cafeteria 188",
+       FixtureKind::Cafeteria,
+       188,
+       {{-0.52f, -1.29f},
+        {-1.52f, -1.29f},
+        {-2.52f, -1.29f},
+        {-3.52f, -1.29f},
+        {-4.52f, -1.29f},
+        {-5.52f, -1.29f},
+        {-6.52f, -1.29f}}},
+      {"cafeteria 250", FixtureKind::Cafeteria, 250, {{-0.52f, -1.29f}, {-1.32f, -1.29f}, {-2.32f, -1.29f}}},
+      {"cafeteria 44",
+       FixtureKind::Cafeteria,
+       44,
+       {{-0.52f, -1.29f}, {-1.32f, -1.29f}, {-2.32f, -1.29f}, {-3.12f, -1.29f}}},
+      {"cafeteria 7", FixtureKind::Cafeteria, 7, {{-0.52f, -1.29f}, {-1.52f, -1.29f}}},
+      {"counter 98",
+       FixtureKind::Counter,
+       98,
+       {{-1.9f, 0.28f}, {-1.9f, -0.42f}, {-3.2f, -0.42f}, {-1.9f, -1.12f}, {-1.9f, -1.82f}, {-1.9f, -2.52f}}},
+      {"counter 44", FixtureKind::Counter, 44, {{-1.9f, 0.28f}, {-3.2f, 0.28f}, {-1.9f, -0.42f}, {-3.2f, -0.42f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +100,7 @@ TEST_F(CashDrawerTest, NotesSpringFromTheSpawnPointIntoRowsGroupedByValue) {
     const bool cafeteria = c.kind == FixtureKind::Cafeteria;
     const engine::Vec2 spawn = cafeteria ? engine::Vec2{0.16f, -0.37f} : engine::Vec2{-6.34f, -0.13f};
     const std::vector<engine::GameObject*> notes = Station().arrayOfGeneratedNotes;
-    ASSERT_EQ(notes.size(), c.along.size());
+    ASSERT_EQ(notes.size(), c.places.size());
     Game().Frames(1);
     for (const engine::GameObject* note : notes) {
       EXPECT_NEAR(note->transform.Position().x, spawn.x, 1e-4f);
@@ -94,35 +111,36 @@ TEST_F(CashDrawerTest, NotesSpringFromTheSpawnPointIntoRowsGroupedByValue) {
     Game().Seconds(1.5f);
     for (size_t i = 0; i < notes.size(); ++i) {
       const engine::Vec3 at = notes[i]->transform.localPosition;
-      EXPECT_NEAR(cafeteria ? at.x : at.y, c.along[i], 1e-4f) << "note " << i;
-      EXPECT_NEAR(cafeteria ? at.y : at.x, cafeteria ? -1.29f : -1.89f, 1e-4f) << "note " << i;
+      EXPECT_NEAR(at.x, c.places[i].x, 1e-4f) << "note " << i;
+      EXPECT_NEAR(at.y, c.places[i].y, 1e-4f) << "note " << i;
     }
   }
 }
 
-// Three 100s overlap where the press lands: one press files only the note drawn on top (filing
-// every note under the finger once put two away with one touch); the next press files the next.
+// The notes spring out of one point, so they lie on top of each other there for a moment: one
+// press files only the note drawn on top (filing every note under the finger once put two away
+// with one touch); the next press files the next.
 TEST_F(CashDrawerTest, OnePressFilesOnlyTheTopNoteUnderIt) {
   Open(FixtureKind::Counter);
   Game().Frames(1);
   OpenCounterDrawer(300);
-  Game().Seconds(1.5f);
   const std::vector<engine::GameObject*> notes = Station().arrayOfGeneratedNotes;
   ASSERT_EQ(notes.size(), 3u);
-  Game().Click({-1.89f, 0.85f});
+  const engine::Vec2 spawn{-6.34f, -0.13f};
+  Game().Click(spawn);
   EXPECT_EQ(notes[0]->Parent()->name, "NoteParent");
   EXPECT_EQ(notes[1]->Parent()->name, "NoteParent");
   EXPECT_EQ(notes[2]->Parent()->name, "P100");
   EXPECT_EQ(Station().arrayOfGeneratedNotes, (std::vector<engine::GameObject*>{notes[0], notes[1]}));
+  Game().Click(spawn);
+  EXPECT_EQ(notes[1]->Parent()->name, "P100");
+  EXPECT_EQ(notes[0]->Parent()->name, "NoteParent");
   Game().Seconds(1);
   const engine::Vec3 slot = Object("P100").transform.Position();
   EXPECT_NEAR(notes[2]->transform.Position().x, slot.x, 1e-4f);
   EXPECT_NEAR(notes[2]->transform.Position().y, slot.y, 1e-4f);
   EXPECT_TRUE(Shown("CashRegister")) << "a loose note keeps the drawer open";
   EXPECT_TRUE(Station().PriceAlert);
-  Game().Tap({-1.89f, 0.85f});
-  EXPECT_EQ(notes[1]->Parent()->name, "P100");
-  EXPECT_EQ(notes[0]->Parent()->name, "NoteParent");
 }
 
 TEST_F(CashDrawerTest, DrawerClosesHalfASecondAfterTheLastNoteNeverEarlier) {

@@ -16,9 +16,9 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SelectionS.h"
-#include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/StationFields.h"
 #include "game/toolkit/money/CashStation.h"
+#include "game/toolkit/money/DrawerVariant.h"
 
 namespace game {
 

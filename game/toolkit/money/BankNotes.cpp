@@ -1,4 +1,4 @@
-#include "game/toolkit/BankNotes.h"
+#include "game/toolkit/money/BankNotes.h"
 
 namespace game {
 
@@ -13,17 +13,6 @@ NoteCounts SplitIntoNotes(int32_t& amount) {
   for (size_t rank = 0; rank < kNoteValues.size(); ++rank)
     if (amount >= kNoteValues[rank]) counts[rank] = TakeNotesOf(amount, kNoteValues[rank]);
   return counts;
-}
-
-std::array<float, 7> NoteRowStarts(const NoteCounts& counts, float anchor) {
-  std::array<float, 7> starts{};
-  starts[0] = anchor;
-  float start = anchor;
-  for (size_t rank = 1; rank < kNoteValues.size(); ++rank) {
-    if (counts[rank] > 0) start -= 0.5f;
-    starts[rank] = start;
-  }
-  return starts;
 }
 
 }  // namespace game

@@ -20,10 +20,4 @@ int32_t TakeNotesOf(int32_t& amount, int32_t value);
 // The greedy split, largest value first; leaves `amount` at 0.
 NoteCounts SplitIntoNotes(int32_t& amount);
 
-// The notes of one value lie kNoteSpacing apart along the row; each value present starts 0.5
-// below the previous one present, the 100s at the anchor and the 50s always 0.5 below it.
-inline constexpr float kNoteSpacing = 0.21f;
-// Where each value's notes start along the row, in the order of kNoteValues.
-std::array<float, 7> NoteRowStarts(const NoteCounts& counts, float anchor);
-
 }  // namespace game

@@ -1,10 +1,10 @@
-#include "game/toolkit/DrawerCheck.h"
+#include "game/toolkit/money/DrawerCheck.h"
 
 #include <set>
 
-#include "game/toolkit/BankNotes.h"
+#include "game/toolkit/money/BankNotes.h"
 #include "game/toolkit/money/CashStation.h"
-#include "game/toolkit/DrawerVariant.h"
+#include "game/toolkit/money/DrawerVariant.h"
 
 namespace game {
 
