@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Sprite.h"
-#include "game/toolkit/GameHold.h"
+#include "game/toolkit/pause/GameHold.h"
 
 namespace game {
 

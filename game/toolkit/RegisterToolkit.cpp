@@ -11,7 +11,7 @@
 #include "game/toolkit/DragRotation.h"
 #include "game/toolkit/LoopRotate.h"
 #include "game/toolkit/ParentGate.h"
-#include "game/toolkit/PausePanel.h"
+#include "game/toolkit/pause/PausePanel.h"
 #include "game/toolkit/PhysicalKeyboard.h"
 #include "game/toolkit/ReadyEffect.h"
 #include "game/toolkit/outcome/RegisterOutcome.h"

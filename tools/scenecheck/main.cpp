@@ -16,7 +16,7 @@
 #include "game/stations/counter/CounterDataCheck.h"
 #include "game/stations/lobby/HighSchool.h"
 #include "game/stations/lobby/LobbyDataCheck.h"
-#include "game/toolkit/PausePanelCheck.h"
+#include "game/toolkit/pause/PausePanelCheck.h"
 #include "game/toolkit/TouchTargets.h"
 #include "game/toolkit/money/DrawerCheck.h"
 

@@ -18,11 +18,11 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/atm/DragAtm.h"
 #include "game/toolkit/DropMark.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 #include "game/toolkit/voice/Voice.h"
 #include "game/toolkit/voice/VoiceLines.h"
 

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
 #include "game/stations/atm/AtmScene.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/stations/cafeteria/DragCafeteria.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"

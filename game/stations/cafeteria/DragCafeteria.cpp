@@ -7,7 +7,7 @@
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/input/HitArea.h"
 #include "game/stations/counter/KeyBoard.h"
 #include "game/toolkit/DropMark.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/toolkit/ButtonLookup.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 #include "game/toolkit/voice/Voice.h"
 #include "game/toolkit/voice/VoiceLines.h"
 

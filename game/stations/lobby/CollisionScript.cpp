@@ -4,10 +4,10 @@
 #include "engine/input/HitArea.h"
 #include "game/stations/lobby/Drag.h"
 #include "game/stations/lobby/HighSchool.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/stations/lobby/Drag.h"
 
 #include "engine/core/GameObject.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 
 namespace game {
 

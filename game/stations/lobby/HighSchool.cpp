@@ -21,11 +21,11 @@
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/Drag.h"
 #include "game/toolkit/DropMark.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 #include "game/toolkit/voice/Voice.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NoteTag.h"
 #include "game/toolkit/money/BankNotes.h"

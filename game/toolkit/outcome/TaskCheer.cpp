@@ -1,4 +1,4 @@
-#include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/TaskCheer.h"
 
 #include <optional>
 #include <string>

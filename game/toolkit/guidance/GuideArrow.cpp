@@ -1,4 +1,4 @@
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

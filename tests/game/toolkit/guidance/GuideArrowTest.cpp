@@ -5,7 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/toolkit/ArrowBob.h"
-#include "game/toolkit/GuideArrow.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/MotionKit.h"
 #include "tests/game/toolkit/ToolkitStage.h"
 

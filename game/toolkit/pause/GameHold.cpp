@@ -1,4 +1,4 @@
-#include "game/toolkit/GameHold.h"
+#include "game/toolkit/pause/GameHold.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"

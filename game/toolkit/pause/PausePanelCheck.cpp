@@ -1,7 +1,7 @@
-#include "game/toolkit/PausePanelCheck.h"
+#include "game/toolkit/pause/PausePanelCheck.h"
 
 #include "game/toolkit/outcome/LevelOutcome.h"
-#include "game/toolkit/PausePanel.h"
+#include "game/toolkit/pause/PausePanel.h"
 
 namespace game {
 

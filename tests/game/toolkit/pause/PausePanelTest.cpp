@@ -13,8 +13,8 @@
 #include "game/shell/SceneRouting.h"
 #include "game/shell/SelectionS.h"
 #include "game/stations/atm/AtmScene.h"
-#include "game/toolkit/PausePanel.h"
-#include "game/toolkit/PausePanelCheck.h"
+#include "game/toolkit/pause/PausePanel.h"
+#include "game/toolkit/pause/PausePanelCheck.h"
 #include "tests/game/shell/MenuTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "game/toolkit/GameHold.h"
+#include "game/toolkit/pause/GameHold.h"
 
 namespace game {
 

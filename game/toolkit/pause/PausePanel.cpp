@@ -1,4 +1,4 @@
-#include "game/toolkit/PausePanel.h"
+#include "game/toolkit/pause/PausePanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
