@@ -10,12 +10,14 @@
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/GameHooks.h"
+#include "engine/app/PageAutomation.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/app/WindowSize.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/storage/SaveFolderLock.h"
 
@@ -119,33 +121,47 @@ class WindowSession {
 
   long Run() {
     WarmUp();
-    auto last = std::chrono::steady_clock::now();
-    while (!quit_ && !game_.GetPlatform().QuitRequested()) {
-      game_.GetInput().BeginFrame();
-      if (held_) {
-        WaitForEvents();
-        last = std::chrono::steady_clock::now();
-        continue;
-      }
-      PollEvents();
-      if (held_) continue;
-      auto now = std::chrono::steady_clock::now();
-      // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
-      float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-      last = now;
-      game_.Frame(step);
-      if (game_.Draw()) Present();
-      // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
-      // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
-      if (game_.WaitingForPictures())
-        WaitForPictures();
-      else
-        pacer_.AfterFrame();
-    }
+    last_ = std::chrono::steady_clock::now();
+    page_automation::Offer(game_);
+    frame_loop::Run([this] { return Step(); });
+    page_automation::Withdraw();
     return presents_;
   }
 
  private:
+  // One turn of the loop; false once the window is to close.
+  bool Step() {
+    if (quit_ || game_.GetPlatform().QuitRequested()) return false;
+    game_.GetInput().BeginFrame();
+    if (held_) {
+      AwaitEvents();
+      last_ = std::chrono::steady_clock::now();
+      return true;
+    }
+    PollEvents();
+    if (held_) return true;
+    // The page's automation steps the game itself, between these frames; they only show it.
+    if (page_automation::Driving()) {
+      if (game_.Draw(true)) Present();
+      return true;
+    }
+    auto now = std::chrono::steady_clock::now();
+    // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
+    float step = std::min(std::chrono::duration<float>(now - last_).count(), 0.1f);
+    last_ = now;
+    game_.Frame(step);
+    if (game_.Draw()) Present();
+    // Where the loop is the browser's, its animation frames keep the pace and nothing waits.
+    if (!framesMayWait_) return true;
+    // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
+    // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
+    if (game_.WaitingForPictures())
+      WaitForPictures();
+    else
+      pacer_.AfterFrame();
+    return true;
+  }
+
   static bool VsyncClaimed(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -181,10 +197,11 @@ class WindowSession {
     if (!game_.PictureWorkInHand()) std::this_thread::sleep_for(kPicturesPoll);
   }
 
-  // A held game draws nothing and sleeps until something happens to the window.
-  void WaitForEvents() {
+  // A held game draws nothing and sleeps until something happens to the window (in a page, it
+  // looks at the events of each animation frame instead).
+  void AwaitEvents() {
     SDL_Event e;
-    if (SDL_WaitEvent(&e)) Handle(e);
+    if (framesMayWait_ && SDL_WaitEvent(&e)) Handle(e);
     PollEvents();
     pacer_.Restart();
   }
@@ -302,6 +319,8 @@ class WindowSession {
   Runtime& game_;
   std::filesystem::path dataDir_;
   FramePacer pacer_;
+  const bool framesMayWait_ = frame_loop::FramesMayWait();
+  std::chrono::steady_clock::time_point last_;
   std::optional<SDL_FingerID> finger_;
   WindowSize openedAt_;
   bool held_ = false;
