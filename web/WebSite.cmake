@@ -11,7 +11,7 @@ set(page_dir "${CMAKE_SOURCE_DIR}/web")
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${BUSY_WEB_DATA}/*")
 
 set_target_properties(busyoffice PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js"
-                      LINK_DEPENDS "${page_dir}/busyoffice-pre.js;${data_files}")
+                      LINK_DEPENDS "${page_dir}/busyoffice-pre.js;${page_dir}/sdl-needs.js;${data_files}")
 target_link_options(busyoffice PRIVATE
   # The game's picture, scene-reading and text threads start from a pool made before the game
   # starts: a thread a page starts later only runs once the page's script has returned.
@@ -19,6 +19,7 @@ target_link_options(busyoffice PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648
   -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
+  --js-library "${page_dir}/sdl-needs.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=busy_sdl_needs
   --pre-js "${page_dir}/busyoffice-pre.js"
   "--preload-file=${BUSY_WEB_DATA}@/share/busyoffice")
 

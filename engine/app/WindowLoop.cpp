@@ -329,8 +329,10 @@ class WindowSession {
 };
 }  // namespace
 
+// On the heap: in a page the loop outlives the stack it was started from (see frame_loop::Run).
 long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, const std::filesystem::path& dataDir) {
-  return WindowSession(window, renderer, game, dataDir).Run();
+  auto session = std::make_unique<WindowSession>(window, renderer, game, dataDir);
+  return session->Run();
 }
 
 namespace {
@@ -363,15 +365,17 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
   // Declared before the game, so they outlive it: its textures belong to the renderer.
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
-  Runtime game(WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
-  if (!lock.Held()) game.StopSaving(lock.Problem());
-  if (!LoadStartScene(game.GetScenes(), options)) return 2;
-  game.GetInput().BeginFrame();
-  game.Frame(0);
-  game.Draw();
+  // On the heap, as the window loop's session is.
+  auto game = std::make_unique<Runtime>(
+      WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
+  if (!lock.Held()) game->StopSaving(lock.Problem());
+  if (!LoadStartScene(game->GetScenes(), options)) return 2;
+  game->GetInput().BeginFrame();
+  game->Frame(0);
+  game->Draw();
 
   // The texts are rendered meanwhile on a thread of their own: the display's start is mostly waiting.
-  std::thread texts([&game] { game.RenderTexts(); });
+  std::thread texts([started = game.get()] { started->RenderTexts(); });
   const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   texts.join();
   if (!displayStarted) {
@@ -387,8 +391,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, cons
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return 2;
   }
-  game.AttachOutput(renderer.get(), KeepsItsPixels(renderer.get()));
-  RunWindowSession(window.get(), renderer.get(), game, dataDir);
+  game->AttachOutput(renderer.get(), KeepsItsPixels(renderer.get()));
+  RunWindowSession(window.get(), renderer.get(), *game, dataDir);
   return 0;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 namespace frame_loop {
 
 // Calls `frame` until it returns false. In a page this hands the frames to the browser and does
-// not return: what the caller holds on its stack stays in place for the frames.
+// not return, and the stack it was called from is reused: whatever the frames touch must be on the
+// heap (the window's game and session are).
 void Run(const std::function<bool()>& frame);
 // Whether a frame may wait (sleep, block on events) before it returns.
 bool FramesMayWait();

@@ -10,10 +10,13 @@ void CallFrame(void* frame) {
 }
 }  // namespace
 
-// At the browser's animation frame (fps 0). Simulating the endless loop keeps the caller's stack,
-// and with it the window and the game, in place while the browser calls the frames.
+// At the browser's animation frame (fps 0). Starting it leaves the caller's stack behind (emscripten
+// unwinds it by an exception of its own, which runs no destructors but frees the stack for the frames
+// to come), so what the frames use must live on the heap: the frame itself is kept here.
 void Run(const std::function<bool()>& frame) {
-  emscripten_set_main_loop_arg(CallFrame, const_cast<std::function<bool()>*>(&frame), 0, true);
+  static std::function<bool()> kept;
+  kept = frame;
+  emscripten_set_main_loop_arg(CallFrame, &kept, 0, true);
 }
 
 bool FramesMayWait() { return false; }
