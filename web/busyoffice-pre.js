@@ -64,6 +64,17 @@ if (!Module["ENVIRONMENT_IS_PTHREAD"]) {
 
   // The page's script (its tests) drives the game with the automation commands of a headless run.
   Module.automation = (line) => JSON.parse(ccall("busy_automation_command", "string", ["string"], [line]));
+  Module.releaseAutomation = () => ccall("busy_automation_release", null, [], []);
+  // A point of the game's world on the page (CSS pixels from the canvas's corner), for real touches.
+  Module.worldToPage = (x, y) => [0, 1].map((axis) =>
+    ccall("busy_world_to_page", "number", ["number", "number", "number"], [x, y, axis]));
+  // A file the game wrote (a screenshot), as base64.
+  Module.fileBase64 = (path) => {
+    const bytes = FS.readFile(path);
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
 
   // The time of the first frame on screen after the page's navigation, and the work of each frame.
   Module.frameWork = [];

@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""The web build in headless Chromium, as a parent and a child use it: the privacy panel passed with
+a real touch, the first level played through the page's automation interface (the same script as
+the desktop's end-to-end test), the page reloaded with the progress kept, and a tab closed right
+after a save keeping it. Prints the measured first frame, frame rates and download size.
+
+Usage: browser_test.py SITE_FOLDER [SHOTS_FOLDER]. Needs Debian's chromium, chromium-driver and
+python3-selenium (tools/install-deps --with-web)."""
+import base64
+import gzip
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCRIPT = ROOT / "tests/e2e/scripts/first-level.txt"
+MAIN_MENU, LOBBY, COUNTER, LOADING = 0, 2, 3, 6
+# What the budgets allow: the compressed download and the first frame after navigation.
+DOWNLOAD_BUDGET = 6 * 1024 * 1024
+FIRST_FRAME_BUDGET_MS = 3000
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def chromium_path():
+    for name in (os.environ.get("BUSY_CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    raise Failure("no chromium on PATH (set BUSY_CHROMIUM)")
+
+
+class Browser:
+    """Headless Chromium on a profile folder of its own, which a second start may reuse."""
+
+    def __init__(self, profile):
+        options = webdriver.ChromeOptions()
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profile, "--window-size=1350,900"):
+            options.add_argument(flag)
+        # Chromium refuses to start as root with its sandbox; users are not root.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.binary_location = chromium_path()
+        driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+        self.driver = webdriver.Chrome(service=Service(driver), options=options)
+
+    def js(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def open(self, address):
+        self.driver.get(address)
+        self.until(lambda: self.js("return window.Module && Module.firstFrameAt"), "the first frame", 20)
+
+    def until(self, condition, what, seconds=30):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.1)
+        raise Failure("never happened: " + what)
+
+    def command(self, line):
+        answer = self.js("return Module.automation(arguments[0])", line)
+        check("error" not in answer, f"{line}: {answer}")
+        return answer
+
+    def touch(self, name):
+        """A real finger on the middle of the named object, as the page's touch events deliver it."""
+        bounds = self.command("dump " + name)["bounds"]
+        middle = [(bounds["min"][i] + bounds["max"][i]) / 2 for i in (0, 1)]
+        x, y = self.js("return Module.worldToPage(arguments[0], arguments[1])", *middle)
+        left, top = self.js("const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top]")
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to_location(int(left + x), int(top + y)).pointer_down().pause(0.15).pointer_up()
+        actions.perform()
+
+    def settings(self):
+        return self.command("settings")["settings"]
+
+    def saves_settled(self):
+        return self.js("return Module.saves.settled() && Module.saves.failure === ''")
+
+    def frame_rate(self, seconds=3):
+        """Frames a second from requestAnimationFrame times, and the median work of a game frame."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1], times = [];
+            Module.frameWork.length = 0;
+            function tick(t) {
+              times.push(t);
+              if (t - times[0] < arguments[0] * 1000) return requestAnimationFrame(tick);
+              const work = Module.frameWork.slice().sort((a, b) => a - b);
+              done([(times.length - 1) * 1000 / (t - times[0]), work[Math.floor(work.length / 2)]]);
+            }
+            requestAnimationFrame(tick);""".replace("arguments[0]", str(seconds)))
+
+    def screenshot(self, folder, name):
+        if folder:
+            self.command(f"screenshot /tmp/{name}.png")
+            data = self.js("return Module.fileBase64(arguments[0])", f"/tmp/{name}.png")
+            (pathlib.Path(folder) / f"{name}.png").write_bytes(base64.b64decode(data))
+
+    def quit(self):
+        self.driver.quit()
+
+
+def script_after_privacy():
+    """The desktop's first-level script from the line after its tap on Start (passed here by touch)."""
+    lines = [line.strip() for line in SCRIPT.read_text().splitlines()]
+    lines = [line for line in lines if line and not line.startswith("#")]
+    return lines[lines.index("tap-object StartPolicyBtn") + 1:]
+
+
+def download_size(site):
+    total = 0
+    for name in ("busyoffice.wasm", "busyoffice.js", "busyoffice.worker.js", "busyoffice.data"):
+        total += len(gzip.compress((site / name).read_bytes(), 9))
+    return total
+
+
+def play_first_level(address, shots):
+    profile = tempfile.mkdtemp(prefix="busyoffice-chromium-")
+    browser = Browser(profile)
+    try:
+        started = time.time()
+        browser.open(address)
+        first_frame = browser.js("return Module.firstFrameAt")
+        print(f"first frame {first_frame:.0f} ms after navigation (budget {FIRST_FRAME_BUDGET_MS})")
+        check(first_frame <= FIRST_FRAME_BUDGET_MS, "the first frame came too late")
+        check(browser.js("return crossOriginIsolated"), "the page is not cross-origin isolated")
+
+        # The privacy panel covers the menu; a finger on Start passes it, with no command stepping.
+        browser.until(lambda: browser.command("dump StartPolicyBtn").get("activeInHierarchy"), "the Start button")
+        time.sleep(1)
+        menu_fps, menu_work = browser.frame_rate()
+        print(f"privacy panel over the menu: {menu_fps:.1f} frames a second, median frame work {menu_work:.2f} ms")
+        browser.screenshot(shots, "web-privacy")
+        browser.touch("StartPolicyBtn")
+        browser.until(lambda: browser.settings().get("PolicyOff") == 100, "the privacy panel passed by touch")
+        browser.until(browser.saves_settled, "the consent copied to IndexedDB")
+
+        answers = [browser.command(line) for line in script_after_privacy()]
+        frames = [a for a in answers if "frame" in a]
+        check(frames[-1]["scene"] == LOADING, f"on the way to the counter desk: {frames[-1]}")
+        globals_ = [a["globals"] for a in answers if "globals" in a][-1]
+        check(globals_["HighSchool.CustomerRandNo"] == [1], f"the seed's customer: {globals_}")
+        print(f"first-level script: {len(answers)} answers, no error ({time.time() - started:.0f} s)")
+
+        for _ in range(60):
+            if browser.command("seconds 1")["scene"] == COUNTER:
+                break
+            if browser.command("ads").get("showing"):
+                browser.command("ads-close")
+        browser.command("seconds 3")
+        check(browser.command("scene")["scene"] == COUNTER, "at the counter desk")
+        browser.screenshot(shots, "web-counter")
+        browser.js("Module.releaseAutomation()")
+        time.sleep(1)
+        desk_fps, desk_work = browser.frame_rate()
+        print(f"counter desk: {desk_fps:.1f} frames a second, median frame work {desk_work:.2f} ms")
+
+        # A reload keeps what was stored: the consent and the customer's progress.
+        browser.until(browser.saves_settled, "the saves copied to IndexedDB")
+        before = browser.settings()
+        browser.open(address)
+        after = browser.settings()
+        check(after == before, f"the reload kept every setting: {before} then {after}")
+        browser.command("frames 2")
+        check(not browser.command("dump PolicyCard").get("activeInHierarchy"), "no privacy panel after the reload")
+        browser.screenshot(shots, "web-menu")
+        return first_frame, menu_fps, desk_fps
+    finally:
+        browser.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def closed_tab_keeps_a_save(address):
+    """The browser closed as soon as a write is acknowledged: the next start has it."""
+    profile = tempfile.mkdtemp(prefix="busyoffice-chromium-")
+    try:
+        browser = Browser(profile)
+        browser.open(address)
+        browser.until(lambda: browser.command("dump StartPolicyBtn").get("activeInHierarchy"), "the Start button")
+        time.sleep(1)
+        browser.touch("StartPolicyBtn")
+        browser.until(lambda: browser.settings().get("PolicyOff") == 100, "the privacy panel passed by touch")
+        browser.until(browser.saves_settled, "the consent copied to IndexedDB", 10)
+        browser.quit()
+        browser = Browser(profile)
+        browser.open(address)
+        kept = browser.settings()
+        browser.quit()
+        check(kept.get("PolicyOff") == 100 and kept.get("ConsentSet") == 1, f"the closed tab kept the consent: {kept}")
+        print("a tab closed right after a save: kept")
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    site = pathlib.Path(sys.argv[1]).resolve()
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    size = download_size(site)
+    print(f"download {size / 1048576:.2f} MB compressed (wasm, js, worker, data; budget 6 MB)")
+    server = subprocess.Popen([sys.executable, str(ROOT / "web/serve.py"), str(site), "0"],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        address = server.stdout.readline().strip() + "index.html?seed=6&net=on"
+        check(size <= DOWNLOAD_BUDGET, "the download is over its budget")
+        play_first_level(address, shots)
+        closed_tab_keeps_a_save(address)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    finally:
+        server.terminate()
+        server.wait()
+    print("browser test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
