@@ -25,7 +25,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "tests/e2e/scripts/first-level.txt"
-MAIN_MENU, LOBBY, COUNTER, LOADING = 0, 2, 3, 6
+LOBBY, COUNTER, ATM, LOADING = 2, 3, 4, 6
 # What the budgets allow: the compressed download and the first frame after navigation.
 DOWNLOAD_BUDGET = 6 * 1024 * 1024
 FIRST_FRAME_BUDGET_MS = 3000
@@ -62,6 +62,9 @@ class Browser:
         options.binary_location = chromium_path()
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        # The page as large as the desktop window opens, 3:2, whatever the browser's own frame takes.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 1350, "height": 900, "deviceScaleFactor": 1, "mobile": False})
 
     def js(self, code, *args):
         return self.driver.execute_script(code, *args)
@@ -159,7 +162,12 @@ def play_first_level(address, shots):
         browser.until(lambda: browser.settings().get("PolicyOff") == 100, "the privacy panel passed by touch")
         browser.until(browser.saves_settled, "the consent copied to IndexedDB")
 
-        answers = [browser.command(line) for line in script_after_privacy()]
+        answers = []
+        for line in script_after_privacy():
+            answers.append(browser.command(line))
+            if answers[-1].get("scene") == LOBBY and not any(a.get("shot") for a in answers):
+                browser.screenshot(shots, "web-lobby")
+                answers[-1]["shot"] = True
         frames = [a for a in answers if "frame" in a]
         check(frames[-1]["scene"] == LOADING, f"on the way to the counter desk: {frames[-1]}")
         globals_ = [a["globals"] for a in answers if "globals" in a][-1]
@@ -174,6 +182,8 @@ def play_first_level(address, shots):
         browser.command("seconds 3")
         check(browser.command("scene")["scene"] == COUNTER, "at the counter desk")
         browser.screenshot(shots, "web-counter")
+        if shots:
+            browser.driver.save_screenshot(str(pathlib.Path(shots) / "web-page-counter.png"))
         browser.js("Module.releaseAutomation()")
         time.sleep(1)
         desk_fps, desk_work = browser.frame_rate()
@@ -187,7 +197,12 @@ def play_first_level(address, shots):
         check(after == before, f"the reload kept every setting: {before} then {after}")
         browser.command("frames 2")
         check(not browser.command("dump PolicyCard").get("activeInHierarchy"), "no privacy panel after the reload")
+        browser.command("seconds 3")
         browser.screenshot(shots, "web-menu")
+        browser.command("load 4")
+        browser.command("seconds 3")
+        check(browser.command("scene")["scene"] == ATM, "at the ATM")
+        browser.screenshot(shots, "web-atm")
         return first_frame, menu_fps, desk_fps
     finally:
         browser.quit()

@@ -4,6 +4,8 @@ namespace engine::page_automation {
 
 void Offer(Runtime&) {}
 void Withdraw() {}
-bool Driving() { return false; }
+bool Driving() {
+  return false;
+}
 
 }  // namespace engine::page_automation

@@ -26,9 +26,15 @@ std::unique_ptr<Automation>& Current() {
 }
 }  // namespace
 
-void Offer(Runtime& game) { Current() = std::make_unique<Automation>(game); }
-void Withdraw() { Current().reset(); }
-bool Driving() { return Current() && Current()->driving; }
+void Offer(Runtime& game) {
+  Current() = std::make_unique<Automation>(game);
+}
+void Withdraw() {
+  Current().reset();
+}
+bool Driving() {
+  return Current() && Current()->driving;
+}
 
 }  // namespace engine::page_automation
 
@@ -68,7 +74,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE float busy_world_to_page(float x, float y, int a
   using engine::page_automation::Current;
   if (!Current()) return 0;
   const engine::Vec2 pixel = Current()->harness.WorldToPixel({x, y});
-  return EM_ASM_DOUBLE({ return ($1 ? $0 * Module.canvas.clientHeight / Module.canvas.height
-                                     : $0 * Module.canvas.clientWidth / Module.canvas.width); },
-                       axis ? pixel.y : pixel.x, axis);
+  return EM_ASM_DOUBLE(
+      {
+        return ($1 ? $0 * Module.canvas.clientHeight / Module.canvas.height
+                   : $0 * Module.canvas.clientWidth / Module.canvas.width);
+      },
+      axis ? pixel.y : pixel.x, axis);
 }

@@ -7,6 +7,8 @@ void Run(const std::function<bool()>& frame) {
   }
 }
 
-bool FramesMayWait() { return true; }
+bool FramesMayWait() {
+  return true;
+}
 
 }  // namespace engine::frame_loop

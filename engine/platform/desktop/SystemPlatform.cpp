@@ -44,6 +44,8 @@ bool HasUpInterface() {
 }
 }  // namespace
 
-bool SystemHasNetwork() { return HasUpInterface() && HasDefaultRoute(); }
+bool SystemHasNetwork() {
+  return HasUpInterface() && HasDefaultRoute();
+}
 
 }  // namespace engine

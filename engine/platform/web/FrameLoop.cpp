@@ -19,6 +19,8 @@ void Run(const std::function<bool()>& frame) {
   emscripten_set_main_loop_arg(CallFrame, &kept, 0, true);
 }
 
-bool FramesMayWait() { return false; }
+bool FramesMayWait() {
+  return false;
+}
 
 }  // namespace engine::frame_loop

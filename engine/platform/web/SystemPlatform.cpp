@@ -31,6 +31,8 @@ bool SystemPlatform::HandOver(const std::string& url) {
   return true;
 }
 
-bool SystemHasNetwork() { return BrowserOnline() != 0; }
+bool SystemHasNetwork() {
+  return BrowserOnline() != 0;
+}
 
 }  // namespace engine
