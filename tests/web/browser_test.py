@@ -25,7 +25,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "tests/e2e/scripts/first-level.txt"
-LOBBY, COUNTER, ATM, LOADING = 2, 3, 4, 6
+LEVEL_SELECTION, LOBBY, COUNTER, ATM, LOADING = 1, 2, 3, 4, 6
 # What the budgets allow: the compressed download and the first frame after navigation.
 DOWNLOAD_BUDGET = 6 * 1024 * 1024
 FIRST_FRAME_BUDGET_MS = 3000
@@ -127,6 +127,78 @@ class Browser:
         self.driver.quit()
 
 
+class Desk:
+    """The counter desk played as a child plays it, through the automation commands: the same steps
+    as the desktop's playthrough tests (tests/game/counter/DeskPlay.h), read from what `dump` shows."""
+
+    PATIENCE = 60 * 60  # frames: far longer than any step of the desk takes
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def dump(self, name):
+        return self.browser.js("return Module.automation(arguments[0])", "dump " + name)
+
+    def desk(self):
+        return next(c for c in self.dump("CounterScene")["components"] if "FormCounter" in c)
+
+    def component_types(self, name):
+        return [c.get("type") for c in self.dump(name).get("components", [])]
+
+    def until(self, condition, what):
+        for _ in range(self.PATIENCE):
+            if condition():
+                return
+            self.browser.command("frames 1")
+        raise Failure("never happened at the desk: " + what)
+
+    def open_form(self):
+        return next(name for name in self.dump("Forms")["children"] if self.dump("Forms/" + name)["active"])
+
+    def type_form(self):
+        self.until(lambda: self.desk()["Slip"], "the form slip waiting on the counter")
+        self.browser.command("tap-object FormSlip")
+        self.until(lambda: self.dump("FormScene")["active"], "the form open")
+        form = self.open_form()
+        fields = [ref["ref"] for ref in self.desk()[form]]
+        for field in range(self.desk()["FormDetailCount"] + 1):
+            self.until(lambda: self.dump("KeyA").get("interactable") and self.desk()["FormCounter"] == field,
+                       "the prompt typed out")
+            for c in self.dump(f"{form}/{fields[field]}")["text"]:
+                self.browser.command("tap-object " + {"/": "KeySlash", " ": "KeySpace"}.get(c, "Key" + c.upper()))
+            self.browser.command("tap-object KeyEnter")
+        return form
+
+    def serve_form(self):
+        form = self.type_form()
+        self.until(lambda: not self.dump("FormScene")["active"], "the form processed")
+        self.browser.command("seconds 1")
+        if self.desk()["CashRegistrShow"]:
+            self.browser.command("tap-object Cash")
+            self.browser.command("seconds 1.2")
+            while notes := self.dump("NoteParent")["children"]:
+                self.browser.command("tap-object " + json.dumps(notes[0]))
+                self.browser.command("frames 1")
+        if form != "Form2":
+            self.until(lambda: "DragCounter" in self.component_types("Stamp"), "the stamp draggable")
+            self.browser.command("drag Stamp -0.5 -1.6")
+        self.until(lambda: "DragCounter" in self.component_types("FormSlip"), "the slip draggable")
+        self.browser.command("drag FormSlip -1.5 -0.2")
+
+    def play(self, forms):
+        for _ in range(forms):
+            self.serve_form()
+        self.until(lambda: self.desk()["Final"], "the complete popup armed")
+
+
+def until_scene(browser, scene):
+    for _ in range(30):
+        if browser.command("seconds 1")["scene"] == scene:
+            browser.command("frames 1")
+            return
+    raise Failure(f"scene {scene} never opened")
+
+
 def script_after_privacy():
     """The desktop's first-level script from the line after its tap on Start (passed here by touch)."""
     lines = [line.strip() for line in SCRIPT.read_text().splitlines()]
@@ -189,7 +261,20 @@ def play_first_level(address, shots):
         desk_fps, desk_work = browser.frame_rate()
         print(f"counter desk: {desk_fps:.1f} frames a second, median frame work {desk_work:.2f} ms")
 
-        # A reload keeps what was stored: the consent and the customer's progress.
+        # Every form the customer asked for, to the complete popup and on to the grid.
+        Desk(browser).play(len(globals_["HighSchool.AllCustomers"]["1"]))
+        check(browser.settings().get("coins") == 10, "level 1 pays its coins")
+        check(browser.command("dump \"Level Complete\"").get("sprite") == "FinalPopups/Level Complete",
+              "the complete popup")
+        browser.screenshot(shots, "web-complete")
+        if browser.command("dump RateUsBox").get("activeInHierarchy"):
+            browser.command("tap-object NoBtn")
+        browser.command("tap-object NextBtn")
+        until_scene(browser, LEVEL_SELECTION)
+        check(browser.settings().get("level") == 2, "level 2 unlocked")
+        print(f"level 1 complete: {browser.settings()}")
+
+        # A reload keeps what was stored: the consent, the coins and the level reached.
         browser.until(browser.saves_settled, "the saves copied to IndexedDB")
         before = browser.settings()
         browser.open(address)
@@ -199,6 +284,11 @@ def play_first_level(address, shots):
         check(not browser.command("dump PolicyCard").get("activeInHierarchy"), "no privacy panel after the reload")
         browser.command("seconds 3")
         browser.screenshot(shots, "web-menu")
+        browser.command("tap-object PlayBtn")
+        until_scene(browser, LEVEL_SELECTION)
+        check(browser.command("dump Level2").get("interactable"), "level 2 open on the grid after the reload")
+        check(not browser.command("dump Level3").get("interactable"), "level 3 still closed")
+        print("after the reload: level 2 open, coins kept")
         browser.command("load 4")
         browser.command("seconds 3")
         check(browser.command("scene")["scene"] == ATM, "at the ATM")
@@ -231,6 +321,26 @@ def closed_tab_keeps_a_save(address):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def starts_offline(address, server):
+    """Once opened, the page starts again with the server gone: the service worker kept every file."""
+    profile = tempfile.mkdtemp(prefix="busyoffice-chromium-")
+    browser = Browser(profile)
+    try:
+        browser.open(address)
+        browser.until(lambda: browser.js("return navigator.serviceWorker.controller !== null || "
+                                         "(navigator.serviceWorker.ready.then(() => location.reload()), false)"),
+                      "the service worker in charge of the page", 30)
+        browser.until(lambda: browser.js("return window.Module && Module.firstFrameAt"), "the first frame", 20)
+        server.terminate()
+        server.wait()
+        browser.open(address)
+        check(browser.js("return crossOriginIsolated"), "isolated from the service worker's copies")
+        print("with the server gone the page starts from the service worker's copies")
+    finally:
+        browser.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def main():
     site = pathlib.Path(sys.argv[1]).resolve()
     shots = sys.argv[2] if len(sys.argv) > 2 else None
@@ -243,12 +353,14 @@ def main():
         check(size <= DOWNLOAD_BUDGET, "the download is over its budget")
         play_first_level(address, shots)
         closed_tab_keeps_a_save(address)
+        starts_offline(address, server)
     except Failure as failure:
         print("FAILED:", failure)
         return 1
     finally:
-        server.terminate()
-        server.wait()
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
     print("browser test passed")
     return 0
 
