@@ -132,6 +132,7 @@ class Desk:
     as the desktop's playthrough tests (tests/game/counter/DeskPlay.h), read from what `dump` shows."""
 
     PATIENCE = 60 * 60  # frames: far longer than any step of the desk takes
+    LOOK_EVERY = 4  # frames between looks: each look is a page round trip
 
     def __init__(self, browser):
         self.browser = browser
@@ -146,10 +147,10 @@ class Desk:
         return [c.get("type") for c in self.dump(name).get("components", [])]
 
     def until(self, condition, what):
-        for _ in range(self.PATIENCE):
+        for _ in range(self.PATIENCE // self.LOOK_EVERY):
             if condition():
                 return
-            self.browser.command("frames 1")
+            self.browser.command(f"frames {self.LOOK_EVERY}")
         raise Failure("never happened at the desk: " + what)
 
     def open_form(self):
@@ -233,6 +234,18 @@ def play_first_level(address, shots):
         browser.touch("StartPolicyBtn")
         browser.until(lambda: browser.settings().get("PolicyOff") == 100, "the privacy panel passed by touch")
         browser.until(browser.saves_settled, "the consent copied to IndexedDB")
+        browser.until(lambda: browser.js("return Module.SDL2.audioContext.state") == "running",
+                      "the sound started by the touch", 5)
+
+        # Turned to portrait and back: the canvas follows the page, the game its canvas.
+        for width, height in ((900, 1350), (1350, 900)):
+            browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            browser.until(lambda: browser.js("return [Module.canvas.width, Module.canvas.height]") == [width, height],
+                          f"the canvas at {width} by {height}", 5)
+            if shots and width < height:
+                time.sleep(0.5)
+                browser.driver.save_screenshot(str(pathlib.Path(shots) / "web-page-portrait.png"))
 
         answers = []
         for line in script_after_privacy():
