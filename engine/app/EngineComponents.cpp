@@ -62,7 +62,8 @@ void RegisterUi(ComponentRegistry& r) {
       .Field("color", &Text::color)
       .Field("raycastTarget", &Text::raycastTarget)
       .Field("outline", &Text::outline)
-      .Field("outlineColor", &Text::outlineColor);
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("caret", &Text::caret);
   r.Register<Button>()
       .Field("interactable", &Button::interactable)
       .Field("onClick", &Button::onClick)

@@ -24,9 +24,15 @@ std::filesystem::path MakeTempDir() {
   return dir;
 }
 
-nlohmann::json ToJson(Vec3 v) { return {v.x, v.y, v.z}; }
-nlohmann::json ToJson(Vec2 v) { return {v.x, v.y}; }
-nlohmann::json ToJson(Color c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::json ToJson(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+nlohmann::json ToJson(Vec2 v) {
+  return {v.x, v.y};
+}
+nlohmann::json ToJson(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 Harness::Harness(Setup setup) : setup_(std::move(setup)) {
@@ -65,7 +71,9 @@ void Harness::AttachOutput() {
   runtime_->AttachOutput(sdlRenderer_, setup_.redrawChangesOnly);
 }
 
-void Harness::LoadSceneFile(const std::filesystem::path& file) { runtime_->GetScenes().LoadNow(file, -1); }
+void Harness::LoadSceneFile(const std::filesystem::path& file) {
+  runtime_->GetScenes().LoadNow(file, -1);
+}
 
 void Harness::LoadBuildIndex(int buildIndex) {
   const auto& list = runtime_->GetScenes().BuildList();
@@ -86,7 +94,9 @@ void Harness::Frames(int count) {
   for (int i = 0; i < count; ++i) Step();
 }
 
-void Harness::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / Runtime::kFixedStep))); }
+void Harness::Seconds(float seconds) {
+  Frames(static_cast<int>(std::lround(seconds / Runtime::kFixedStep)));
+}
 
 Vec2 Harness::WorldToPixel(Vec2 world) const {
   Renderer* renderer = runtime_->GetRenderer();
@@ -105,6 +115,7 @@ void Harness::Move(Vec2 world) {
 
 void Harness::Release() {
   Step([&](Input& in) { in.PointerUp(WorldToPixel(pointerWorld_)); });
+  GestureEnded();
 }
 
 void Harness::Tap(Vec2 world) {
@@ -112,19 +123,38 @@ void Harness::Tap(Vec2 world) {
   Release();
 }
 
-bool Harness::TapObject(const std::string& name) {
+void Harness::Click(Vec2 world) {
+  pointerWorld_ = world;
+  Step([&](Input& in) {
+    in.PointerDown(WorldToPixel(world));
+    in.PointerUp(WorldToPixel(world));
+  });
+  GestureEnded();
+}
+
+std::optional<Vec2> Harness::CentreOf(const std::string& name) const {
   GameObject* object = Find(name);
-  if (!object) return false;
+  if (!object) return std::nullopt;
   std::optional<Bounds> bounds = WorldBoundsOf(*object);
-  Tap(bounds ? bounds->Center() : object->transform.Position().xy());
-  return true;
+  return bounds ? bounds->Center() : object->transform.Position().xy();
+}
+
+bool Harness::TapObject(const std::string& name) {
+  std::optional<Vec2> centre = CentreOf(name);
+  if (centre) Tap(*centre);
+  return centre.has_value();
+}
+
+bool Harness::ClickObject(const std::string& name) {
+  std::optional<Vec2> centre = CentreOf(name);
+  if (centre) Click(*centre);
+  return centre.has_value();
 }
 
 bool Harness::Drag(const std::string& name, Vec2 to, int frames) {
-  GameObject* object = Find(name);
-  if (!object) return false;
-  std::optional<Bounds> bounds = WorldBoundsOf(*object);
-  Vec2 from = bounds ? bounds->Center() : object->transform.Position().xy();
+  std::optional<Vec2> centre = CentreOf(name);
+  if (!centre) return false;
+  Vec2 from = *centre;
   Press(from);
   frames = std::max(1, frames);
   for (int i = 1; i <= frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / frames));
@@ -139,12 +169,18 @@ void Harness::KeyBack() {
 void Harness::PressKey(Key key) {
   Step([key](Input& in) { in.KeyDown(key); });
   Step([key](Input& in) { in.KeyUp(key); });
+  GestureEnded();
 }
 
 void Harness::Type(std::string_view text) {
   Step([text](Input& in) {
     for (char c : text) in.CharacterTyped(c);
   });
+  GestureEnded();
+}
+
+void Harness::GestureEnded() {
+  if (afterEachGesture_) afterEachGesture_();
 }
 
 GameObject* Harness::Find(const std::string& path) const {

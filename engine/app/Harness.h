@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -59,6 +60,9 @@ class Harness {
   void Tap(Vec2 world);
   // The same at the centre of the object's bounds; false when there is no such object.
   bool TapObject(const std::string& name);
+  // Press and release in one frame, as a quick mouse click or touch often comes.
+  void Click(Vec2 world);
+  bool ClickObject(const std::string& name);
   void Press(Vec2 world);
   void Move(Vec2 world);
   void Release();
@@ -68,6 +72,10 @@ class Harness {
   void PressKey(Key key);
   // Characters typed on a physical keyboard, all in one frame.
   void Type(std::string_view text);
+
+  // Called once each gesture of a player has been played (the release of a tap or a drag, a click,
+  // a key, typing): a test can stop a playthrough after any step of it.
+  void AfterEachGesture(std::function<void()> listener) { afterEachGesture_ = std::move(listener); }
 
   // As the game finds objects: the first active object of the name in hierarchy order, else the
   // first inactive one. "A/B" is B found that way among the descendants of A.
@@ -81,6 +89,9 @@ class Harness {
   Vec2 WorldToPixel(Vec2 world) const;
 
  private:
+  // The centre of the object's bounds, else its position; none when there is no such object.
+  std::optional<Vec2> CentreOf(const std::string& name) const;
+  void GestureEnded();
   // One frame with the given pointer and key events applied before it.
   void Step(const std::function<void(Input&)>& events = {});
 
@@ -91,6 +102,7 @@ class Harness {
   std::unique_ptr<Runtime> ownRuntime_;
   Runtime* runtime_ = nullptr;
   Vec2 pointerWorld_;
+  std::function<void()> afterEachGesture_;
 };
 
 }  // namespace engine

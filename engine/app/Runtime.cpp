@@ -79,6 +79,8 @@ CameraView Runtime::View() const {
 
 void Runtime::Frame(float realStep) {
   loadedThisFrame_ = false;
+  // An overlay that held the game when the press came has it, even if it lets go in this frame.
+  if (overlays_.HoldsGame()) input_.TakePointerPress();
   overlays_.Tick(realStep, input_, View());
   if (held_ || overlays_.HoldsGame() || waitingForPictures_) return;
   StepGame(realStep);

@@ -30,7 +30,8 @@ float Number(const std::vector<std::string>& w, size_t i) {
   float value = 0;
   const std::string& s = w[i];
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) throw CommandError{"not a number: " + s};
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    throw CommandError{"not a number: " + s};
   return value;
 }
 
@@ -46,13 +47,16 @@ int Whole(const std::vector<std::string>& w, size_t i, long long min, long long 
   const std::string& s = w[i];
   long long value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == s.data() + s.size() && (value < min || value > max)))
+  if (ec == std::errc::result_out_of_range ||
+      (ec == std::errc() && end == s.data() + s.size() && (value < min || value > max)))
     throw CommandError{s + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")"};
   if (ec != std::errc() || end != s.data() + s.size()) throw CommandError{"not a whole number: " + s};
   return static_cast<int>(value);
 }
 
-int FrameCount(const std::vector<std::string>& w, size_t i) { return Whole(w, i, 0, kMostFrames); }
+int FrameCount(const std::vector<std::string>& w, size_t i) {
+  return Whole(w, i, 0, kMostFrames);
+}
 
 const std::string& Word(const std::vector<std::string>& w, size_t i) {
   if (i >= w.size()) throw CommandError{"missing argument"};
@@ -96,8 +100,10 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
   bool quoted = false, inWord = false;
   for (char c : line) {
     if (quoted) {
-      if (c == '"') quoted = false;
-      else current += c;
+      if (c == '"')
+        quoted = false;
+      else
+        current += c;
     } else if (c == '"') {
       quoted = inWord = true;
     } else if (c == '#') {
@@ -120,19 +126,30 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
   auto frameReport = [&] { return json{{"frame", h.FrameCount()}, {"scene", h.BuildIndex()}}; };
   try {
     const std::string& c = w.at(0);
-    if (c == "frames") ExpectCount(w, 2, 2), h.Frames(FrameCount(w, 1));
+    if (c == "frames")
+      ExpectCount(w, 2, 2), h.Frames(FrameCount(w, 1));
     else if (c == "seconds") {
       ExpectCount(w, 2, 2);
       float seconds = Number(w, 1);
-      if (seconds < 0 || seconds > kMostFrames * Runtime::kFixedStep) throw CommandError{"seconds out of range: " + w[1]};
+      if (seconds < 0 || seconds > kMostFrames * Runtime::kFixedStep)
+        throw CommandError{"seconds out of range: " + w[1]};
       h.Seconds(seconds);
-    } else if (c == "tap") ExpectCount(w, 3, 3), h.Tap({Coordinate(w, 1), Coordinate(w, 2)});
+    } else if (c == "tap")
+      ExpectCount(w, 3, 3), h.Tap({Coordinate(w, 1), Coordinate(w, 2)});
     else if (c == "tap-object") {
       ExpectCount(w, 2, 2);
       if (!h.TapObject(w[1])) return {{"error", "not found"}, {"name", w[1]}};
-    } else if (c == "press") ExpectCount(w, 3, 3), h.Press({Coordinate(w, 1), Coordinate(w, 2)});
-    else if (c == "move") ExpectCount(w, 3, 3), h.Move({Coordinate(w, 1), Coordinate(w, 2)});
-    else if (c == "release") ExpectCount(w, 1, 1), h.Release();
+    } else if (c == "click")
+      ExpectCount(w, 3, 3), h.Click({Coordinate(w, 1), Coordinate(w, 2)});
+    else if (c == "click-object") {
+      ExpectCount(w, 2, 2);
+      if (!h.ClickObject(w[1])) return {{"error", "not found"}, {"name", w[1]}};
+    } else if (c == "press")
+      ExpectCount(w, 3, 3), h.Press({Coordinate(w, 1), Coordinate(w, 2)});
+    else if (c == "move")
+      ExpectCount(w, 3, 3), h.Move({Coordinate(w, 1), Coordinate(w, 2)});
+    else if (c == "release")
+      ExpectCount(w, 1, 1), h.Release();
     else if (c == "drag") {
       ExpectCount(w, 4, 5);
       int frames = w.size() == 5 ? Whole(w, 4, 1, kMostFrames) : 10;
@@ -147,10 +164,14 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       ExpectCount(w, 2, 2);
       GameObject* o = h.Find(w[1]);
       return o ? h.Dump(*o) : json{{"error", "not found"}, {"name", w[1]}};
-    } else if (c == "scene") return h.SceneReport();
-    else if (c == "globals") return Report("globals");
-    else if (c == "ads") return Report("ads");
-    else if (c == "settings") return SettingsReport(game);
+    } else if (c == "scene")
+      return h.SceneReport();
+    else if (c == "globals")
+      return Report("globals");
+    else if (c == "ads")
+      return Report("ads");
+    else if (c == "settings")
+      return SettingsReport(game);
     else if (c == "set-setting") {
       ExpectCount(w, 3, 3);
       int value = Whole(w, 2, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -160,7 +181,8 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       ExpectCount(w, 2, 2);
       game.GetSettings().DeleteKey(w[1]);
       return SettingsReport(game);
-    } else if (c == "log") return LogReport(game);
+    } else if (c == "log")
+      return LogReport(game);
     else if (c == "net") {
       ExpectCount(w, 2, 2);
       if (w[1] != "on" && w[1] != "off") throw CommandError{"net takes on or off"};
@@ -178,7 +200,8 @@ json ScriptRunner::Execute(const std::vector<std::string>& w) {
       return {{"load", index}};
     } else if (const AutomationCommand* extra = FindAutomationCommand(c)) {
       return (*extra)(std::vector<std::string>(w.begin() + 1, w.end()));
-    } else throw CommandError{"unknown command " + c};
+    } else
+      throw CommandError{"unknown command " + c};
     return frameReport();
   } catch (const CommandError& e) {
     return {{"error", e.message}};

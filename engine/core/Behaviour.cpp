@@ -15,11 +15,13 @@ void Behaviour::SetEnabled(bool enabled) {
   if (Owner() && Owner()->GetScene()) Owner()->GetScene()->RefreshLife(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled_ && !IsDestroyed() && gameObject().ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+  return enabled_ && !IsDestroyed() && gameObject().ActiveInHierarchy();
+}
 
 bool Behaviour::CallMethod(std::string_view name, const CallArg& arg) {
   const MethodTableBase* table = Methods();
-  return table && table->Call(*this, name, arg);
+  return table && TakesNamedCall(name) && table->Call(*this, name, arg);
 }
 
 void Behaviour::StartRoutine(Routine routine) {
@@ -28,12 +30,16 @@ void Behaviour::StartRoutine(Routine routine) {
   CurrentServices().routines->Start(*this, std::move(routine));
 }
 
-void Behaviour::StopAllRoutines() { CurrentServices().routines->StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+  CurrentServices().routines->StopAll(*this);
+}
 
 void Behaviour::Invoke(std::string method, float delay) {
   CurrentServices().delayedCalls->Schedule(*this, std::move(method), delay, GameClock());
 }
 
-void Behaviour::CancelInvoke() { CurrentServices().delayedCalls->Cancel(*this); }
+void Behaviour::CancelInvoke() {
+  CurrentServices().delayedCalls->Cancel(*this);
+}
 
 }  // namespace engine

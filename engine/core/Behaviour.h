@@ -39,8 +39,12 @@ class Behaviour : public Component {
 
   // The class's named operations; nullptr when it has none.
   virtual const MethodTableBase* Methods() const { return nullptr; }
-  // Calls the named operation; an unknown name is ignored and gives false.
+  // Calls the named operation; an unknown name, or one the behaviour refuses now, is ignored and
+  // gives false.
   bool CallMethod(std::string_view name, const CallArg& arg = {});
+  // Whether the named operation may be called now: a behaviour whose part is over refuses the calls
+  // that would carry it on (tween completions, delayed calls, button presses by name).
+  virtual bool TakesNamedCall(std::string_view /*name*/) const { return true; }
 
   void StartRoutine(Routine routine);
   void StopAllRoutines();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void DragBehaviour::Awake() { EnsureHitArea(gameObject()); }
+void DragBehaviour::Awake() {
+  EnsureHitArea(gameObject());
+}
 
 void DragBehaviour::OnPointerDown(const PointerEvent& event) {
   Transform& t = gameObject().transform;

@@ -7,6 +7,7 @@ namespace engine {
 
 void Input::BeginFrame() {
   pressedThisFrame_ = false;
+  pressTaken_ = false;
   releasedThisFrame_ = false;
   typed_.clear();
   for (KeyState& k : keys_) {
@@ -21,7 +22,9 @@ void Input::PointerDown(Vec2 pixel) {
   pressedThisFrame_ = true;
 }
 
-void Input::PointerMove(Vec2 pixel) { pixel_ = pixel; }
+void Input::PointerMove(Vec2 pixel) {
+  pixel_ = pixel;
+}
 
 void Input::PointerUp(Vec2 pixel) {
   pixel_ = pixel;
@@ -38,8 +41,10 @@ void Input::KeyDown(Key key) {
 
 void Input::KeyUp(Key key) {
   KeyState& k = State(key);
-  if (k.pressedThisFrame) k.releaseAfterFrame = true;
-  else k.held = false;
+  if (k.pressedThisFrame)
+    k.releaseAfterFrame = true;
+  else
+    k.held = false;
   k.ignored = false;
 }
 
@@ -59,6 +64,8 @@ Vec2 Input::PointerWorld() const {
   return renderer ? renderer->ScreenToWorld(pixel_) : pixel_;
 }
 
-Input& GameInput() { return *CurrentServices().input; }
+Input& GameInput() {
+  return *CurrentServices().input;
+}
 
 }  // namespace engine

@@ -25,6 +25,10 @@ class Input {
   void ForgetHeldKeys();
 
   bool PointerPressedThisFrame() const { return pressedThisFrame_; }
+  // This frame's press, unless something above the world took it (an overlay that held the game,
+  // the user interface): what the world's own hit tests may answer.
+  bool PointerPressedOnWorld() const { return pressedThisFrame_ && !pressTaken_; }
+  void TakePointerPress() { pressTaken_ = pressedThisFrame_; }
   bool PointerReleasedThisFrame() const { return releasedThisFrame_; }
   bool PointerHeld() const { return held_; }
   Vec2 PointerPixel() const { return pixel_; }
@@ -51,6 +55,7 @@ class Input {
   Vec2 pixel_;
   bool held_ = false;
   bool pressedThisFrame_ = false;
+  bool pressTaken_ = false;
   bool releasedThisFrame_ = false;
   KeyState keys_[4];
   std::string typed_;

@@ -39,11 +39,12 @@ GameObject* PointerDispatch::HitAt(Scene& scene, Vec2 world) {
   return best;
 }
 
-void PointerDispatch::Dispatch(Scene& scene, const Input& input, UiSystem& ui, const CameraView& view) {
+void PointerDispatch::Dispatch(Scene& scene, Input& input, UiSystem& ui, const CameraView& view) {
   Vec2 pixel = input.PointerPixel();
   PointerEvent event{view.PixelToWorld(pixel), pixel};
-  if (input.PointerPressedThisFrame()) {
+  if (input.PointerPressedOnWorld()) {
     pressOnUi_ = ui.Press(scene, view, pixel);
+    if (pressOnUi_) input.TakePointerPress();
     pressed_ = pressOnUi_ ? nullptr : HitAt(scene, event.world);
     if (pressed_) Send(*pressed_, &Behaviour::OnPointerDown, event);
   } else if (input.PointerHeld() && pressed_) {

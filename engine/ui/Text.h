@@ -22,6 +22,7 @@ class Text : public ComponentOf<Text, UiGraphic> {
   TextAlignment alignment = TextAlignment::Center;
   float outline = 0;  // reference units; 0 for none
   Color outlineColor{0.17f, 0.2f, 0.35f, 1};
+  bool caret = false;  // an entry field's bar just after the last letter (in the middle while empty)
 
   void DrawUi(DrawContext& context, const UiPlacement& placement) const override;
   // "SetText" lets a button's press call change the words.
@@ -33,6 +34,7 @@ class Text : public ComponentOf<Text, UiGraphic> {
  private:
   struct Cache;
   Color OpaqueColor() const { return {color.r, color.g, color.b, 1}; }
+  void DrawCaret(DrawContext& context, float left, float middle, float pixelSize) const;
   const OwnedTexture* Picture(DrawContext& context, int pixelSize, int pixelOutline, int wrapWidth) const;
 
   mutable std::shared_ptr<Cache> cache_;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/toolkit/BankNotes.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 #include "game/toolkit/DrawerVariant.h"
 
 namespace game {

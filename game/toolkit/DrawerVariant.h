@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Vec2.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 #include "game/toolkit/PhysicalKeyboard.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/toolkit/GuideArrow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/toolkit/ArrowBob.h"
@@ -32,6 +33,12 @@ void PlaceGuideArrow(float pX, float pY) {
 
 void HideGuideArrow() {
   if (engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow")) TintSprite(*arrow, 0);
+}
+
+bool IsChildWaiting() {
+  engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow");
+  auto* sprite = arrow ? arrow->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return sprite && sprite->tint.a == 0;
 }
 
 }  // namespace game

@@ -8,5 +8,8 @@ namespace game {
 void PlaceGuideArrow(float pX, float pY);
 // The arrow out of sight until the next placement.
 void HideGuideArrow();
+// The scene has a guide arrow and it is out of sight: there is nothing to touch, the child waits
+// for the station (a machine thinking, a receipt printing, a customer walking in).
+bool IsChildWaiting();
 
 }  // namespace game

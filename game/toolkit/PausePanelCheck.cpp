@@ -1,6 +1,6 @@
 #include "game/toolkit/PausePanelCheck.h"
 
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 #include "game/toolkit/PausePanel.h"
 
 namespace game {

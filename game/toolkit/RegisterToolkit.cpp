@@ -14,7 +14,7 @@
 #include "game/toolkit/PausePanel.h"
 #include "game/toolkit/PhysicalKeyboard.h"
 #include "game/toolkit/ReadyEffect.h"
-#include "game/toolkit/RegisterOutcome.h"
+#include "game/toolkit/outcome/RegisterOutcome.h"
 #include "game/toolkit/RotateAxix.h"
 #include "game/toolkit/Rotation.h"
 #include "game/toolkit/ScaleBtnEffect.h"

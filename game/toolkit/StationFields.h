@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/render/SpriteField.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/toolkit/CashStation.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/money/CashStation.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
 namespace game {
 

@@ -8,5 +8,7 @@ namespace game {
 void PlayTaskCheer();
 // The same with the anchor first put at local (x, y, 0).
 void PlayTaskCheerAt(float x, float y);
+// The same drawn at a sorting order of its own: behind a popup's title rather than over it.
+void PlayTaskCheerBehind(float x, float y, int sortingOrder);
 
 }  // namespace game

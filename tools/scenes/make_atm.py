@@ -105,8 +105,8 @@ def screen_texts():
         text("EnterText", (x, y + 1.2), [430, 70], "Type your PIN", 46, INK + [0]),
         text("PinText", (x, y - 0.15), [320, 100], "", 96, "#000000"),
         text("WaitText", (x, y), [430, 90], "Please wait...", 52, INK + [0]),
-        # On the receipt, which hangs from its slot at y -0.70 down to -3.70.
-        text("BalanceText", (-1.0, -2.3), [236, 200], "", 32, [0, 0, 0, 0]),
+        # On the receipt, which hangs from its slot at y -0.70 down to -3.70, with a margin inside it.
+        text("BalanceText", (-1.0, -2.2), [190, 200], "", 25, [0, 0, 0, 0]),
     ])
 
 

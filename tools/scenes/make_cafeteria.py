@@ -15,7 +15,7 @@ above it.
 """
 import pathlib
 
-from scene_parts import BESIDE_TOP_BANNER, outcome_parts, pause_panel, sound, sprite, write_scene
+from scene_parts import BELOW_THE_CLOCK, outcome_parts, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "5-cafeteria.json"
 
@@ -133,7 +133,7 @@ def scene():
     objects = [camera, {"include": "prefabs/AdsManager"}, controller()]
     objects += room() + display() + cash_desk() + hud() + [arrow]
     objects += outcome_parts() + [sound("Currency", "Coin"), customer_template()]
-    objects.append(pause_panel(BESIDE_TOP_BANNER))
+    objects.append(pause_panel(BELOW_THE_CLOCK))
     return {"objects": objects}
 
 

@@ -19,7 +19,7 @@ import pathlib
 from make_counter_art import (BOX_H, FORMS, HEADER_H, KEY_DIGITS, KEY_GAP, KEY_LETTERS, KEY_SIZE, LABEL_H, PAPER_H,
                               PAPER_W, SLIP_SCALE, TRAY_TOP, field_layout, key_sprite, key_width, label_sprite,
                               title_sprite)
-from scene_parts import PARENT_GATE, pause_panel, sound, sprite, write_scene
+from scene_parts import COINS_WON, PARENT_GATE, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "3-counter.json"
 
@@ -48,6 +48,9 @@ SHOP_PICTURES = ["CounterScene/Pen holder", "CounterScene/Lamp", "CounterScene/C
 FORM_CENTRE = (15 + PAPER_W / 2 - 675, TRAY_TOP + 6 + PAPER_H / 2 - 450)
 LINES_X = round((760 + 1335) / 2 - 675)
 LETTER_LEFT, KEYS_BOTTOM = 42, 10
+# The pause button between the entry box and the keyboard, right of the verdict line: clear of the
+# prompt, the entry and the verdict on the form and of the shop's panel on the desk.
+RIGHT_OF_THE_VERDICT = (602, 45)
 NUMPAD_LEFT = LETTER_LEFT + key_width(9) + 30
 
 
@@ -170,6 +173,9 @@ def form_panel(k):
         children.append(ui(f"{place['widget']}Label", (place["x"], place["label_y"]), (420, LABEL_H),
                            image(label_sprite(place["label"]), raycastTarget=False)))
         children.append(ui(place["widget"], (place["x"], place["box_y"]), (place["width"] - 12, BOX_H), text(42)))
+    if FORMS[k]["style"] == "card":  # the card's holder: the game puts the customer's photo in its frame
+        children.append(ui("CardPhoto", (131 - PAPER_W / 2, PAPER_H / 2 - 211), (170, 188),
+                           image("HighSchool/Characters/Portrait/Face1", raycastTarget=False)))
     return ui(f"Form{k}", FORM_CENTRE, (PAPER_W, PAPER_H), image(f"CounterScene/Forms/Paper{k}"),
               children=children, active=False)
 
@@ -210,8 +216,9 @@ def form_scene():
     forms = ui("Forms", (0, 0), (1350, 900), children=[form_panel(k) for k in FORMS])
     lines = [
         ui("AutoTypeText", (LINES_X, 321), (530, 124), text(40)),
-        ui("KeyboardText", (LINES_X - 14, 162), (500, 84), text(60)),
-        ui("TextMassage", (LINES_X, 47), (575, 110), text(36, "#000000")),
+        ui("KeyboardText", (LINES_X, 162), (500, 84), text(60, caret=True)),
+        # The verdict leaves the right-hand end of its line to the pause button.
+        ui("TextMassage", (LINES_X - 70, 47), (435, 110), text(30, "#000000")),
     ]
     canvas = {"name": "Canvas",
               "components": [{"type": "Canvas", "referenceResolution": [1350, 900], "sortingOrder": 1},
@@ -279,10 +286,10 @@ def scene():
     objects = [camera(), {"include": "prefabs/AdsManager"}, {"include": "prefabs/RatePrompt"}, controller()]
     objects += room() + customers() + [patience_bar()] + desk() + [form_slip(), drop_mark(), guide_arrow()] + desk_sounds()
     objects += [{"include": "prefabs/CashRegister", "position": [2.6, -3.55, 0], "active": False},
-                {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"},
+                {"include": "prefabs/FinalPopup"}, {"include": "prefabs/PopupSounds"}, COINS_WON,
                 {"include": "prefabs/TaskCheer"}, hud(), form_scene(), shop(), {"include": "prefabs/RateUsBox"}]
     # Between the form's answer box and the keyboard, over the filing cabinet at the desk.
-    objects += [pause_panel((600, 50)), PARENT_GATE]
+    objects += [pause_panel(RIGHT_OF_THE_VERDICT), PARENT_GATE]
     return {"objects": objects}
 
 

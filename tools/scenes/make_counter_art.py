@@ -567,11 +567,9 @@ def paper_card(f, w, h):
     body = sheet(f, w, h, 40)
     body += band_heading(f, w)
     body += rect(w / 2 - 40, HEADER_H + 10, 80, 16, 8, "#FFFFFF", 5)  # the punched slot for a clip
-    # the photo of the card's holder, and a bar code
+    # the frame for the photo of the card's holder (the customer's own, put in by the game), and a
+    # bar code
     body += rect(36, 106, 190, 210, 18, "#CDEEFF", 6)
-    body += disc(131, 178, 44, "#F6CBA7", 5) + shape("M 66 312 Q 70 244 131 240 Q 192 244 196 312 Z", "#3A86FF", 5)
-    body += disc(115, 172, 6, NAVY) + disc(147, 172, 6, NAVY) + stripe("M 114 196 Q 131 210 148 196", NAVY, 5)
-    body += shape("M 88 162 Q 92 122 131 124 Q 170 122 174 162 Q 150 142 131 146 Q 110 142 88 162 Z", "#7A5238", 5)
     for i, bw in enumerate((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)):
         body += rect(36 + sum((6, 3, 8, 3, 5, 9, 3, 6, 4, 8, 3, 6)[:i]) + i * 5, h - 72, bw, 36, 0, NAVY)
     return body
@@ -761,7 +759,6 @@ def entry_box():
     w, h = 575, 100
     body = rect(6, 6, w - 12, h - 12, 24, "#FFFFFF", 8)
     body += rect(18, 18, w - 36, h - 36, 16, "none", extra=f'stroke="{BLUE}" stroke-width="5"')
-    body += rect(w - 60, 34, 8, h - 68, 4, NAVY, extra='opacity="0.5"')  # the cursor
     write("Overlay/EntryBox", pixels("", w, h, body))
 
 

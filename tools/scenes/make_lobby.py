@@ -13,7 +13,7 @@ at "Sitting" x + 2, + 4, ... on the row of chairs.
 """
 import pathlib
 
-from scene_parts import BESIDE_TOP_BANNER, pause_panel, sound, sprite, write_scene
+from scene_parts import BOTTOM_LEFT_CORNER, pause_panel, sound, sprite, write_scene
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "2-lobby.json"
 
@@ -182,7 +182,7 @@ def scene():
                  "children": [customer_template(n) for n in range(1, CUSTOMERS + 1)]}
     objects = [camera(), {"include": "prefabs/AdsManager"}, controller()]
     objects += room() + entrance() + token_machine() + seats() + sounds() + [templates]
-    objects.append(pause_panel(BESIDE_TOP_BANNER))
+    objects.append(pause_panel(BOTTOM_LEFT_CORNER))
     return {"objects": objects}
 
 

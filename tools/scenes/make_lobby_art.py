@@ -267,6 +267,13 @@ def stand_pose(n, c):
     """The customer facing the player, standing; the picture is centred 0.35 below the root."""
     write(f"Characters/Front Pose/Stand{n}", stand_picture(c))
     write(f"Characters/Happy Pose/Stand{n}", stand_picture(c, happy=True))
+    write(f"Characters/Portrait/Face{n}", portrait_picture(c))
+
+
+def portrait_picture(c):
+    """Head and shoulders of the customer facing the player: the photo on the card a customer brings."""
+    body = neck(c) + torso(c, front=True) + front_head(c, 1.28)
+    return svg(200, 225, body, -1.0, 2.5)
 
 
 def stand_picture(c, happy=False):

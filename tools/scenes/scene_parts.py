@@ -6,16 +6,27 @@ import json
 
 # Where the pause button sits in a station whose top corners hold its HUD: right of the top banner.
 BESIDE_TOP_BANNER = (245, 378)
+# In the cafeteria: below the clock, clear of the customer's order bubble.
+BELOW_THE_CLOCK = (602, 283)
+# In the lobby, whose camera travels along the wall and its signs: the bottom-left corner of the
+# floor, left of the rug, the seats and the token machine, with the next button in the other corner.
+BOTTOM_LEFT_CORNER = (-602, -378)
 
 
 def outcome_parts(target_card=None):
     """What every station shows around a level: its goal card (renamed where the station's code
-    calls it otherwise), the final popup with its sounds and the cheer for a finished task."""
+    calls it otherwise), the final popup with its sounds and the coins it pays, and the cheer for a
+    finished task."""
     card = {"include": "prefabs/TargetCard", **({"name": target_card} if target_card else {}), "active": False}
     return [card,
             {"include": "prefabs/FinalPopup", "active": False},
             {"include": "prefabs/PopupSounds"},
+            COINS_WON,
             {"include": "prefabs/TaskCheer"}]
+
+
+# The complete popup's "+N" and the coin that flies into the counter (over the HUD, under dialogs).
+COINS_WON = {"include": "prefabs/CoinsWon"}
 
 
 def pause_panel(button_at):

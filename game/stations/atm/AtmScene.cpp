@@ -33,6 +33,7 @@ constexpr int kPinLength = 4;
 constexpr int32_t kLowestPin = 1111;
 constexpr int32_t kHighestPin = 9998;
 constexpr float kStandY = -1.9f;
+constexpr float kKeyArrowSize = 0.6f;
 constexpr engine::Vec2 kReaderPoint{-1.11f, 0.575f};  // the card reader on the zoomed face
 constexpr float kWalkTime = 2;
 constexpr float kWalkDelay = 0.5f;
@@ -149,11 +150,12 @@ void AtmScene::CreateCustomer(int32_t a) {
 void AtmScene::Update() {
   engine::GamePlatform().RequestLandscape();
   RunClock();
-  if (!engine::GameInput().PointerPressedThisFrame()) return;
-  const engine::Vec2 world = engine::GameInput().PointerWorld();
+  TakeWorldPress();
+}
+
+void AtmScene::PressPlayAt(engine::Vec2 world) {
   TapMachine(world);
   TapHandOver(world);
-  PressFinalButtons(world);
 }
 
 // The target card has gone: the customers get their looks and the first one walks up.
@@ -452,6 +454,7 @@ void AtmScene::BeforeFailedPopup() {
 
 void AtmScene::downArrow(float pX, float pY) {
   PlaceGuideArrow(pX, pY);
+  SizeArrow(1);
 }
 
 void AtmScene::PointAtMachine() {
@@ -490,7 +493,7 @@ void AtmScene::GuidePinEntry() {
     key = KeyPressing("Pressed", code.substr(typed.size(), 1));
   else
     key = KeyPressing("EnterBtn");
-  GuideToObject(key);
+  GuideToObject(key, kKeyArrowSize);
 }
 
 // Either service serves the customer; the arrow takes turns so both get seen.
@@ -499,14 +502,18 @@ void AtmScene::GuideToServices() {
   GuideToObject(AtmSelectionBtns->Child(Count % 2 == 1 ? 0 : 1));
 }
 
-// The arrow's point a little inside the top of the thing to touch, so that the arrow stays on
-// screen over the top row too.
-void AtmScene::GuideToObject(engine::GameObject* target) {
+// The arrow's point on the top edge of the thing to touch: over the edge, not over the digit or
+// the word a child must see. Over the keypad it is smaller, so that it stays off the key above too.
+void AtmScene::GuideToObject(engine::GameObject* target, float arrowSize) {
   auto* sprite = target ? target->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sprite) return;
   const engine::Bounds bounds = sprite->WorldBounds();
-  const float height = bounds.max.y - bounds.min.y;
-  downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y - height / 4);
+  downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
+  SizeArrow(arrowSize);
+}
+
+void AtmScene::SizeArrow(float size) {
+  if (engine::GameObject* arrow = FindNamed("Arrow")) arrow->transform.localScale = {size, size, 1};
 }
 
 bool AtmScene::ViewOpen() const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
 namespace game {
 
@@ -64,6 +64,7 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
  protected:
   void AfterTargetCard() override;
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   engine::Routine PleaseWaitRoutine();
@@ -79,7 +80,8 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
   void SetKeypadEnabled(bool enabled);
   void GuidePinEntry();
   void GuideToServices();
-  void GuideToObject(engine::GameObject* target);
+  void GuideToObject(engine::GameObject* target, float arrowSize = 1);
+  void SizeArrow(float size);
   void PointAtMachine();
   engine::GameObject* KeyPressing(const std::string& method, const std::string& argument = {}) const;
   bool ViewOpen() const;

@@ -40,6 +40,9 @@ constexpr int kCharacters = 4;
 constexpr float kNotesLanding = 1.2f;
 // The arrow's tip stands a little above what it points at.
 constexpr float kArrowGap = 0.1f;
+// The serving tray, and how far apart two dishes of one order sit on it.
+constexpr engine::Vec2 kTray{0.245f, 0.02f};
+constexpr float kTraySpacing = 1.0f;
 // Two dishes share the bubble at a little under half size.
 constexpr float kPairScale = 0.4347827f;
 
@@ -112,14 +115,14 @@ void Cafeteria::Start() {
 void Cafeteria::Update() {
   engine::GamePlatform().RequestLandscape();
   RunClock();
-  const engine::Input& input = engine::GameInput();
-  if (!input.PointerPressedThisFrame()) return;
-  const engine::Vec2 point = input.PointerWorld();
+  TakeWorldPress();
+}
+
+void Cafeteria::PressPlayAt(engine::Vec2 point) {
   NudgeUnorderedDishAt(point);
   const size_t loose = arrayOfGeneratedNotes.size();
   FileNotesAt(point);
   if (arrayOfGeneratedNotes.size() != loose) PointAtLooseNote();
-  PressFinalButtons(point);
 }
 
 void Cafeteria::CreateCustomer(int32_t p) {
@@ -244,7 +247,16 @@ void Cafeteria::PointAtLooseNote() {
     HideGuideArrow();
 }
 
+engine::Vec2 Cafeteria::TraySpot() const {
+  const int32_t ordered = RendomOOrder + 1;
+  const auto served = static_cast<float>(ordered - static_cast<int32_t>(Numbers.size()));
+  return {kTray.x + (served - static_cast<float>(ordered - 1) * 0.5f) * kTraySpacing, kTray.y};
+}
+
+// The customer takes the order along.
 void Cafeteria::CustomerBM() {
+  for (int32_t k = 0; k < kDishes; ++k)
+    if (engine::GameObject* twin = Twin(k)) TintSprite(*twin, 0);
   motionKit.Moves(Numbered("Char", CustomerCount), -6.72f, kCounterY, 1, 0.5f, kLinear, "AgainCustomerM",
                   &gameObject());
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 
@@ -39,10 +39,13 @@ class Cafeteria : public engine::ComponentOf<Cafeteria, CashStation> {
   void downArrow(float pX, float pY);
   // The guide arrow over the first ordered dish still to be served.
   void PointAtNextDish();
+  // Where the dish being served comes to rest on the tray: side by side for an order of two.
+  engine::Vec2 TraySpot() const;
 
  protected:
   void AfterTargetCard() override;
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 point) override;
 
  private:
   void CreateCustomer(int32_t p);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/HitArea.h"
+#include "engine/tween/TweenEngine.h"
 #include "game/stations/cafeteria/Cafeteria.h"
 #include "game/stations/cafeteria/CustomerOrder.h"
 #include "game/toolkit/NamedObjects.h"
@@ -12,6 +13,8 @@ namespace game {
 
 namespace {
 constexpr int kCarriedSortingOrder = 50;
+constexpr int kServedSortingOrder = 32;  // just over the tray
+constexpr float kSettleTime = 0.15f;
 // The serving area on the counter, open on every side.
 constexpr float kAreaLeft = -0.58f, kAreaRight = 1.07f, kAreaBottom = -0.69f, kAreaTop = 0.57f;
 // Where the guide arrow shows the way while a dish is carried: just over the serving area.
@@ -55,12 +58,19 @@ bool DragCafeteria::InServingArea() const {
   return at.x > kAreaLeft && at.x < kAreaRight && at.y > kAreaBottom && at.y < kAreaTop;
 }
 
-// Served on the way in: the dish stays where it landed, transparent, until the display is reset.
+// Served on the way in: the dish settles on the tray, where the child sees the order grow, and the
+// customer takes it away when leaving.
 void DragCafeteria::Serve() {
-  engine::RemoveWithHitArea(*this);
+  Cafeteria* cafeteria = Controller();
+  SetSortingOrders(kServedSortingOrder);
+  if (cafeteria)
+    engine::Tweens().Start(engine::TweenRequest::MoveTo(gameObject(), cafeteria->TraySpot())
+                               .World()
+                               .Time(kSettleTime)
+                               .Ease(engine::Ease::OutQuad));
   PlayTaskCheerAt(0, 0);
-  TintSprite(gameObject(), 0);
-  if (Cafeteria* cafeteria = Controller()) cafeteria->CashRegisterOn();
+  engine::RemoveWithHitArea(*this);  // this drag is gone from here on
+  if (cafeteria) cafeteria->CashRegisterOn();
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 8> kStudentNames{"JAKE", "KYLE",  "RHYS", "JACOB",
-                                                        "JACK", "SMITH", "EMMA", "LIAM"};
+constexpr std::array<std::string_view, 8> kBoysNames{"JAKE", "KYLE", "RHYS", "JACOB", "JACK", "SMITH", "NOAH", "LIAM"};
+constexpr std::array<std::string_view, 8> kGirlsNames{"EMMA", "MIA", "LILY", "ZOE", "AVA", "ELLA", "ROSE", "AMY"};
 constexpr std::array<std::string_view, 9> kFatherNames{"JOE",   "JAMES", "DAVID", "ROBERT", "OSCAR",
                                                        "HARRY", "ROY",   "WHITE", "ECANS"};
 constexpr std::array<std::string_view, 4> kResults{"A", "B", "C", "D"};
@@ -19,9 +19,14 @@ std::string DrawFrom(engine::Random& random, const std::array<std::string_view, 
 }
 }  // namespace
 
-FormData DrawFormData(engine::Random& random) {
+bool IsFemaleCustomer(int32_t picture) {
+  return picture == 1 || picture == 3;
+}
+
+FormData DrawFormData(engine::Random& random, int32_t customerPicture) {
   FormData d;
-  d.StudentName = DrawFrom(random, kStudentNames);
+  d.female = IsFemaleCustomer(customerPicture);
+  d.StudentName = d.female ? DrawFrom(random, kGirlsNames) : DrawFrom(random, kBoysNames);
   d.FatherName = DrawFrom(random, kFatherNames);
   d.Date = random.RangeInclusive(1, 30);
   d.Month = random.RangeInclusive(1, 12);
@@ -52,7 +57,7 @@ std::string ShownValue(std::string_view widget, const FormData& d) {
   if (widget == "PreviousFine") return std::to_string(d.PrevFine);
   if (widget == "TotalFine") return std::to_string(d.CurrentFine + d.PrevFine);
   if (widget == "LoanAmount" || widget == "Amount") return std::to_string(d.LoanAmount);
-  if (widget == "Gender") return d.StudentName == "EMMA" ? "FEMALE" : "MALE";
+  if (widget == "Gender") return d.female ? "FEMALE" : "MALE";
   if (widget == "DateOfBirth" || widget == "Date" || widget == "StartDate") return FormatDate(d.Date, d.Month, d.Year);
   if (widget == "EndDate") return FormatDate(d.EndDate, d.EndMonth, d.EndYear);
   return {};

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AskAdManager.h"
 #include "game/stations/counter/FormTable.h"
@@ -74,10 +75,19 @@ void KeyBoard::FillOpenForm() {
     const FormPaper& paper = *FormNumbered(k);
     FormDetailCount = static_cast<int32_t>(paper.fields.size()) - 1;
     for (std::string_view widget : paper.shows) SetTextOf(widget, ShownValue(widget, formData));
+    ShowHolderPhoto();
     const auto& fields = FieldsOf(k);
     arrayOfCurrentFormFields.insert(arrayOfCurrentFormFields.end(), fields.begin(), fields.end());
     if (k == kFormThatEnablesKeysAtOnce) SetKeysInteractable(true);
   }
+}
+
+// A card carries its holder's photo: the customer at the desk.
+void KeyBoard::ShowHolderPhoto() {
+  engine::GameObject* photo = FindNamed("CardPhoto");
+  if (auto* image = photo ? photo->GetComponent<engine::Image>() : nullptr)
+    image->sprite =
+        engine::TryLoadSprite(Numbered("HighSchool/Characters/Portrait/Face", CustomerPicture(CurrentCustomerCount)));
 }
 
 engine::Routine KeyBoard::AutoType() {

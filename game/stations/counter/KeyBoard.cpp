@@ -121,6 +121,11 @@ bool KeyBoard::HasRoster() const {
   return !LobbyRoster::CustomerRandNo.empty();
 }
 
+int32_t KeyBoard::CustomerPicture(int32_t n) const {
+  const auto& pictures = LobbyRoster::CustomerRandNo;
+  return n >= 1 && static_cast<size_t>(n) <= pictures.size() ? pictures[static_cast<size_t>(n - 1)] : 1;
+}
+
 void KeyBoard::CreateCustomers() {
   engine::GameObject* model = FindNamed("Customer1");
   engine::GameObject* queue = FindNamed("MyCustomers");
@@ -132,8 +137,8 @@ void KeyBoard::CreateCustomers() {
     copy.SetParent(queue);
     copy.name = Numbered("StandCustomer", static_cast<int32_t>(i + 1));
     if (engine::SpriteRenderer* sprite = SpriteOf(&copy))
-      sprite->sprite =
-          engine::TryLoadSprite(Numbered("HighSchool/Characters/Sitting Pose/Sit", LobbyRoster::CustomerRandNo[i]));
+      sprite->sprite = engine::TryLoadSprite(
+          Numbered("HighSchool/Characters/Sitting Pose/Sit", CustomerPicture(static_cast<int32_t>(i + 1))));
   }
 }
 
@@ -168,7 +173,7 @@ void KeyBoard::WalkIn(int32_t n) {
 }
 
 void KeyBoard::CustomerStop() {
-  formData = DrawFormData(engine::GameRandom());
+  formData = DrawFormData(engine::GameRandom(), CustomerPicture(CurrentCustomerCount));
   if (engine::GameObject* carrier = FindNamed("Obj")) {
     engine::Tweens().StopAll(*carrier);
     carrier->transform.localPosition = {0, 0, 0};
@@ -206,7 +211,7 @@ void KeyBoard::AgainScene() {
   if (CurentForm) CurentForm->SetActive(false);
   arrayOfCurrentFormFields.clear();
   PutSlipOnCounter(-1.584f, -0.305f);
-  formData = DrawFormData(engine::GameRandom());
+  formData = DrawFormData(engine::GameRandom(), CustomerPicture(CurrentCustomerCount));
   PointAtWaitingSlip();
 }
 
@@ -228,7 +233,6 @@ void KeyBoard::AgainCustomerM() {
   const int32_t n = ++CurrentCustomerCount;
   engine::GameObject* queue = FindNamed("MyCustomers");
   if (!queue || queue->Children().empty()) {
-    popupShown_ = true;
     // The shop stays shut behind the popup.
     SetInteractableOf("ShopBtn", false);
     FinalPopShow();
@@ -260,22 +264,20 @@ engine::Routine KeyBoard::BarRemove() {
 
 void KeyBoard::Update() {
   engine::GamePlatform().RequestLandscape();
-  if (engine::GameInput().PointerPressedThisFrame()) HandlePress();
   RunClock();
+  TakeWorldPress();
 }
 
-void KeyBoard::HandlePress() {
-  const engine::Vec2 world = engine::GameInput().PointerWorld();
+void KeyBoard::PressPlayAt(engine::Vec2 world) {
   if (Slip && SpriteContains("FormSlip", world)) OpenForm();
   if (OpenCashRegisterAt(world) && Store) Store->SetActive(false);
-  PressFinalButtons(world);
   FileNotesAt(world);
   AnswerPressTooEarly(world);
 }
 
 // A child who taps the stamp, the slip or the cash before their turn hears and sees "not yet".
 void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
-  if (popupShown_ || (FormScene && FormScene->ActiveSelf())) return;
+  if (FormScene && FormScene->ActiveSelf()) return;
   auto waiting = [world](const char* name) {
     engine::GameObject* object = FindNamed(name);
     return object && SpriteContains(*object, world) && IsSpriteShown(*object) && !object->GetComponent<DragCounter>()
@@ -288,11 +290,9 @@ void KeyBoard::AnswerPressTooEarly(engine::Vec2 world) {
   if (engine::GameObject* cash = waiting("Cash"); cash && !CashRegistrShow) NudgeNotYet(*cash);
 }
 
-
-// Nothing behind the failed popup may still be started: the waiting slip and the cash bundle are
-// disarmed along with the drags.
+// The failed popup covers the desk: the form, the drawer and the shop are put away, the waiting
+// slip and the cash bundle disarmed.
 void KeyBoard::BeforeFailedPopup() {
-  popupShown_ = true;
   StopTypingGuide();
   if (FormScene && FormScene->ActiveSelf()) AskAdManager(&MobAdsNetwork::ShowBanner);
   if (FormScene) FormScene->SetActive(false);
@@ -301,9 +301,6 @@ void KeyBoard::BeforeFailedPopup() {
   if (Store) Store->SetActive(false);
   Slip = CashRegistrShow = PriceAlert = false;
   PutOutDropMark();
-  for (const char* name : {"Stamp", "FormSlip"})
-    if (engine::GameObject* object = FindNamed(name))
-      if (auto* drag = object->GetComponent<DragCounter>()) engine::RemoveWithHitArea(*drag);
 }
 
 // The popup's buttons have arrived: on a completed level the rate box may take their place.

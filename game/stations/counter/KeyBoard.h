@@ -6,7 +6,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/time/Routine.h"
 #include "game/stations/counter/FormData.h"
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 
@@ -69,10 +69,13 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
 
  protected:
   void BeforeFailedPopup() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   // The queue and the bar.
   bool HasRoster() const;
+  // The picture number of the n-th customer of the roster (from 1).
+  int32_t CustomerPicture(int32_t n) const;
   void CreateCustomers();
   void CallUp(int32_t n, bool fullBar);
   void ShowPatienceBar(bool shown);
@@ -80,11 +83,11 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   void WalkIn(int32_t n);
   void PutSlipOnCounter(float x, float y);
   engine::Routine BarRemove();
-  void HandlePress();
   void AnswerPressTooEarly(engine::Vec2 world);
   // The form.
   void OpenForm();
   void FillOpenForm();
+  void ShowHolderPhoto();
   engine::Routine AutoType();
   void StopTypingSound();
   engine::Routine ProcessComplete();
@@ -103,7 +106,6 @@ class KeyBoard : public engine::ComponentOf<KeyBoard, CashStation> {
   bool TryBuy(int num);
   void PointAtWaitingSlip();
 
-  bool popupShown_ = false;           // the final popup covers the desk
   engine::ObjectHandle typingGuide_;  // what breathes to show the next thing to touch on the form
   uint32_t promptsStarted_ = 0;       // the prompt being typed out is the latest one
 };

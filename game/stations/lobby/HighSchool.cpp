@@ -123,9 +123,11 @@ void HighSchool::Start() {
 
 void HighSchool::Update() {
   engine::GamePlatform().RequestLandscape();
-  if (Next && engine::GameInput().PointerPressedThisFrame() &&
-      SpriteContains("NextBtn", engine::GameInput().PointerWorld()))
-    PressNextBtn();
+  TakeWorldPress();
+}
+
+void HighSchool::PressPlayAt(engine::Vec2 world) {
+  if (Next && SpriteContains("NextBtn", world)) PressNextBtn();
 }
 
 void HighSchool::PressNextBtn() {

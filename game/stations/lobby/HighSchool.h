@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
 namespace game {
 
@@ -53,6 +53,7 @@ class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
 
  protected:
   void AfterTargetCard() override;
+  void PressPlayAt(engine::Vec2 world) override;
 
  private:
   engine::Routine ZoomIn();

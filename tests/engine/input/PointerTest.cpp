@@ -10,8 +10,10 @@
 #include "engine/app/RunApp.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 namespace {
@@ -140,6 +142,59 @@ INSTANTIATE_TEST_SUITE_P(Covers, InterfaceCoverTest,
                          ::testing::Values(Cover{"Covered", false}, Cover{"UnderGlass", true},
                                            Cover{"UnderInactivePanel", true}),
                          [](const auto& info) { return std::string(info.param.target); });
+
+// Tests the world for a press in its own per-frame step, as a station's sprite hit test does.
+class WorldPressProbe : public ComponentOf<WorldPressProbe, Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "WorldPressProbe";
+  explicit WorldPressProbe(std::vector<std::string>* heard = nullptr) : heard_(heard) {}
+  void Update() override {
+    if (GameInput().PointerPressedOnWorld()) heard_->push_back("world press");
+  }
+
+ private:
+  std::vector<std::string>* heard_;
+};
+
+// A press and its release in one frame (a quick click) or in two (a tap).
+class OnePressOneTargetTest : public PointerTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    game.LoadSceneFile(std::filesystem::path(BUSY_TEST_FIXTURES) / "press-layers.json");
+    game.Find("UnderCloser")->AddComponent<Touchable>(&heard);
+    game.GetScene().AddRoot(std::make_unique<GameObject>("Station")).AddComponent<WorldPressProbe>(&heard);
+  }
+  Button& ButtonNamed(const std::string& name) { return *game.Find(name)->GetComponent<Button>(); }
+  void PressAt(Vec2 world) { GetParam() ? game.Click(world) : game.Tap(world); }
+};
+
+// A button that closes itself (a dialog's "No") uncovers the world where the press was: the
+// world's hit areas and hit tests must not take that same press as well.
+TEST_P(OnePressOneTargetTest, AButtonOverTheWorldIsTheOnlyOneToTakeThePress) {
+  Button& closer = ButtonNamed("Closer");
+  closer.AddListener([&] {
+    heard.push_back("Closer click");
+    closer.gameObject().SetActive(false);
+  });
+  PressAt({-3, 0});
+  game.Frames(1);
+  EXPECT_THAT(heard, ElementsAre("Closer click"));
+}
+
+TEST_P(OnePressOneTargetTest, APanelOverAButtonTakesThePressItself) {
+  ButtonNamed("Covered").AddListener([&] { heard.push_back("Covered click"); });
+  PressAt({3, 0});
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_P(OnePressOneTargetTest, APressOnTheOpenWorldReachesItOnce) {
+  PressAt({0, 3});
+  game.Frames(1);
+  EXPECT_THAT(heard, ElementsAre("world press"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, OnePressOneTargetTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Click" : "Tap"; });
 
 }  // namespace
 }  // namespace engine

@@ -239,14 +239,19 @@ TEST_F(AtmSceneTest, ServingTheLastCustomerPaysAtOnceAndShowsTheCompletePopupASe
   UntilReceiptReady();
   harness->TapObject("ATMSlip");
   RunUntil([this] { return Atm().TaskComplete; }, "the level complete");
-  EXPECT_EQ(Words("LevelCoins").text, "80");
   EXPECT_EQ(harness->Game().GetSettings().GetInt("coins"), 80);
+  EXPECT_EQ(Words("LevelCoins").text, "0") << "the counter waits for the popup's coin";
   EXPECT_FALSE(Atm().timerS);
   harness->Seconds(0.95f);
   EXPECT_FALSE(Shown("FinalPopup"));
   harness->Seconds(0.1f);
   EXPECT_TRUE(Shown("FinalPopup"));
   EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Complete");
+  RunUntil([this] { return Atm().Final; }, "the popup's buttons in");
+  EXPECT_TRUE(Shown("CoinsWon"));
+  EXPECT_EQ(Words("CoinsWonText").text, "+80");
+  RunUntil([this] { return Words("LevelCoins").text == "80"; }, "the coin landed in the counter");
+  EXPECT_FALSE(Shown("FlyingCoin"));
 }
 
 TEST_F(AtmSceneTest, ATimeOutClosesTheViewAndNothingWaitingCanBeHandedOver) {
@@ -276,6 +281,27 @@ TEST_F(AtmSceneTest, ATimeOutInTheFrameOfAMachineTapWins) {
   EXPECT_FALSE(ViewOpen());
   EXPECT_EQ(Object("DebitCard").GetComponent<game::DragAtm>(), nullptr) << "the view never opened";
   EXPECT_FALSE(Atm().MachineIsOk);
+}
+
+// The clock is fair: it holds while the machine thinks and prints, when there is nothing to touch,
+// and runs while the receipt waits for the child.
+TEST_F(AtmSceneTest, TheCountdownHoldsWhileTheChildCanOnlyWait) {
+  constexpr float kAFewFrames = 3.0f / 60;
+  OpenAtm(1, 13);
+  UntilAllArrived();
+  OpenMachine(1);
+  InsertCard();
+  Type(Pin());
+  harness->TapObject("KeyEnter");
+  const float atEnter = Atm().num;
+  RunUntil([this] { return Shown("AtmSelectionBtns"); }, "the service buttons");
+  EXPECT_NEAR(Atm().num, atEnter, kAFewFrames) << "held through \"please wait\"";
+  harness->TapObject("BalanceBtn");
+  const float atPrint = Atm().num;
+  UntilReceiptReady();
+  EXPECT_NEAR(Atm().num, atPrint, kAFewFrames) << "held while the receipt prints";
+  harness->Seconds(1);
+  EXPECT_NEAR(Atm().num, atPrint - 1, kAFewFrames) << "runs while the receipt waits to be taken";
 }
 
 }  // namespace

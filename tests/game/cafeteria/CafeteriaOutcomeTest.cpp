@@ -18,7 +18,8 @@ class CafeteriaOutcomeTest : public CafeteriaTest {
   // The arrow waits above the place where "NextBtn" or "TryBtn" lands.
   void ExpectArrowOnTheRightHandButton() const {
     const engine::Vec3 arrow = Object("Arrow").transform.Position();
-    EXPECT_EQ(arrow.x, 1.89f);
+    const game::StationOutcome& outcome = Cafe().Outcome();
+    EXPECT_EQ(arrow.x, Cafe().Won() ? outcome.next.target.x : outcome.tryAgain.target.x);
     EXPECT_GT(arrow.y, -0.5f);
     EXPECT_LT(arrow.y, 0);
     EXPECT_EQ(Alpha("Arrow"), 1);
@@ -44,7 +45,7 @@ TEST_F(CafeteriaOutcomeTest, TwoAndFourCustomerLevelsGiveEachCustomerTheFullTime
       if (c.start > 0) {
         EXPECT_EQ(now, c.start) << "customer " << k;
       } else if (k > 1) {
-        EXPECT_LT(now, previous - 3) << "customer " << k << ": the clock ran on";
+        EXPECT_LT(now, previous) << "customer " << k << ": the clock ran on";
       }
       previous = now;
       ServeCustomer();
@@ -126,17 +127,21 @@ TEST_F(CafeteriaOutcomeTest, AfterATimeOutNothingBehindThePopupTakesAPress) {
   }
 }
 
-// The countdown may run out while a customer is still on the move; left alone, the walk would go
-// on to a new order with the clock started again, or to a complete popup paying for a failed level.
-TEST_F(CafeteriaOutcomeTest, ALevelThatTimedOutStaysFailedWhileACustomerIsStillWalking) {
+// The countdown holds while the child can only wait: a clock at its last second while a customer
+// walks runs out at the next order, not during the walk; the last customer walking away completes
+// the level (left to run, the walk once ended in a new order with the clock started again, or in a
+// complete popup that paid for a failed level).
+TEST_F(CafeteriaOutcomeTest, AClockAtItsEndHoldsWhileACustomerWalks) {
   struct Case {
     const char* name;
-    int customersServed;  // before the clock runs out, while the last of them walks away
+    int customersServed;  // before the clock is set to its last second, while the last of them walks away
+    bool completes;
   };
-  const Case cases[] = {{"the next customer still to come", 1}, {"the last customer walking away", 2}};
+  // Three customers: a level that keeps one clock for all of them.
+  const Case cases[] = {{"the next customer still to come", 1, false}, {"the last customer walking away", 3, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OpenCafeteria(2, 6);
+    OpenCafeteria(3, 6);
     for (int k = 1; k <= c.customersServed; ++k) {
       UntilOrdered();
       for (int dish : OrderedDishes()) Serve(dish);
@@ -144,13 +149,14 @@ TEST_F(CafeteriaOutcomeTest, ALevelThatTimedOutStaysFailedWhileACustomerIsStillW
     }
     RunUntil([this] { return Object("Cash box").transform.localPosition.x < -9.4f; }, "the box gone");
     Cafe().num = 1.2f;
+    harness->Seconds(0.5f);
+    EXPECT_EQ(Cafe().num, 1.2f) << "held while the customer walks";
     harness->Seconds(10);
-    EXPECT_EQ(Picture("Level Complete"), "FinalPopups/Level Failed");
+    EXPECT_EQ(Picture("Level Complete"), c.completes ? "FinalPopups/Level Complete" : "FinalPopups/Level Failed");
     EXPECT_FALSE(Cafe().timerS) << "the clock stays stopped";
-    EXPECT_LT(Cafe().num, 1);
-    for (int k = 0; k < 8; ++k) EXPECT_FALSE(Draggable(k)) << "no dish of a new order, dish " << k;
-    EXPECT_EQ(StoredCoins(), 0);
-    EXPECT_FALSE(Cafe().TaskComplete);
+    for (int k = 0; k < 8; ++k) EXPECT_FALSE(Draggable(k)) << "no dish of the order behind the popup, dish " << k;
+    EXPECT_EQ(StoredCoins(), c.completes ? 60 : 0);
+    EXPECT_EQ(Cafe().TaskComplete, c.completes);
   }
 }
 

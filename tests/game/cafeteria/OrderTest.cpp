@@ -129,11 +129,14 @@ TEST_F(OrderTest, ADishCountsTheMomentItEntersTheServingAreaAndOneLetGoElsewhere
   harness->Move({0.2f, -1.2f});
   harness->Move(kTray);
   EXPECT_FALSE(Draggable(dish)) << "served before the release";
-  EXPECT_EQ(Alpha(twin), 0);
+  EXPECT_EQ(Alpha(twin), 1) << "the served dish shows on the tray";
   EXPECT_EQ(Cafe().Numbers.size(), 1u);
   harness->Move({-3, -3});
   harness->Release();
-  EXPECT_NEAR(Object(twin).transform.Position().x, kTray.x, 0.05f) << "it stays where it was served";
+  harness->Seconds(0.3f);
+  const engine::Bounds tray = Sprite("ServingTray").WorldBounds();
+  EXPECT_TRUE(tray.Contains(Object(twin).transform.Position().xy())) << "it settles on the tray";
+  EXPECT_EQ(Alpha(twin), 1);
   EXPECT_EQ(Cafe().Numbers.size(), 1u);
 }
 
@@ -146,6 +149,7 @@ TEST_F(OrderTest, AServedDishCannotBeServedAgainInThatOrderButALaterCustomerMayO
     if (OrderedDishes().size() != 2) continue;
     const std::vector<int> first = OrderedDishes();
     Serve(first[0]);
+    harness->Seconds(0.3f);  // settled on the tray
     const engine::Vec2 servedAt = Object(Twin(first[0])).transform.Position().xy();
     harness->Drag(Twin(first[0]), {-3, -3});
     harness->Drag("Deal" + std::to_string(first[0]), kTray);

@@ -31,7 +31,7 @@ TEST_F(CustomerFlowTest, OneCustomerOneFormPaysTheCoinsBeforeTheWalkOutAndComple
   ServeForm();
   // Handed back: the coins are paid at once, while the customer still walks out.
   EXPECT_EQ(StoredCoins(), before + 10);
-  EXPECT_EQ(Text("LevelCoins"), std::to_string(before + 10));
+  EXPECT_EQ(Text("LevelCoins"), std::to_string(before)) << "the counter waits for the popup's coin";
   EXPECT_EQ(PopupAlpha(), 0);
   harness->Seconds(2.5f);
   EXPECT_EQ(PopupAlpha(), 0) << "the popup waits for the 3 s walk-out";
@@ -40,6 +40,8 @@ TEST_F(CustomerFlowTest, OneCustomerOneFormPaysTheCoinsBeforeTheWalkOutAndComple
   EXPECT_EQ(Title(), "FinalPopups/Level Complete");
   EXPECT_EQ(StoredCoins(), before + 10) << "paid once";
   EXPECT_FALSE(Interactable("ShopBtn")) << "no shop behind the popup";
+  RunUntil([&] { return Text("LevelCoins") == std::to_string(before + 10); }, "the coin landed in the counter");
+  EXPECT_EQ(Text("CoinsWonText"), "+10");
 }
 
 TEST_F(CustomerFlowTest, EachFurtherFormOfOneCustomerDrainsTheBarFasterUnlessTheShopWasOpened) {

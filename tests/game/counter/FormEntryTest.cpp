@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/stations/counter/FormData.h"
 #include "tests/game/counter/CounterTest.h"
 
@@ -142,7 +143,7 @@ TEST_F(FormEntryTest, EveryFormShowsItsDataAndAsksForItsFieldsInOrder) {
     const game::FormData& d = Desk().formData;
     EXPECT_EQ(Desk().FormDetailCount, static_cast<int>(c.prompts.size()) - 1);
     if (c.form == 3) {
-      EXPECT_EQ(Text("Gender"), d.StudentName == "EMMA" ? "FEMALE" : "MALE");
+      EXPECT_EQ(Text("Gender"), d.female ? "FEMALE" : "MALE");
     }
     if (c.form == 5) {
       EXPECT_EQ(Text("TotalFine"), std::to_string(d.CurrentFine + d.PrevFine));
@@ -175,16 +176,36 @@ TEST(FormData, DatesHaveNoLeadingZerosAndValuesStayInTheirRanges) {
   engine::Random random(42);
   std::set<std::string> genders;
   for (int i = 0; i < 500; ++i) {
-    const game::FormData d = game::DrawFormData(random);
+    const game::FormData d = game::DrawFormData(random, i % 4 + 1);
     ASSERT_TRUE(d.Date >= 1 && d.Date <= 30 && d.Month >= 1 && d.Month <= 12);
     ASSERT_TRUE(d.Year >= 1980 && d.Year <= 2014 && d.EndYear >= 1980 && d.EndYear <= 2014);
     ASSERT_TRUE(d.RollNmbr >= 1000 && d.RollNmbr <= 9998 && d.AccountNumber >= 1111 && d.AccountNumber <= 9998);
     const int total = d.CurrentFine + d.PrevFine;
     ASSERT_TRUE(total >= 20 && total <= 98 && d.LoanAmount >= 10 && d.LoanAmount <= 49);
     genders.insert(game::ShownValue("Gender", d));
-    ASSERT_EQ(game::ShownValue("Gender", d) == "FEMALE", d.StudentName == "EMMA");
+    ASSERT_EQ(game::ShownValue("Gender", d) == "FEMALE", game::IsFemaleCustomer(i % 4 + 1));
   }
   EXPECT_EQ(genders.size(), 2u);
+}
+
+// The library card (form 2) is the customer's own: the photo in its frame is the customer at the
+// desk, and the name on it a girl's for a girl (it once showed a boy named Jacob for every holder).
+TEST_F(FormEntryTest, TheLibraryCardShowsTheCustomerAtTheDesk) {
+  struct Case {
+    int picture;
+    std::set<std::string> names;
+  };
+  const std::set<std::string> girls{"EMMA", "MIA", "LILY", "ZOE", "AVA", "ELLA", "ROSE", "AMY"};
+  for (const Case& c : {Case{1, girls}, Case{3, girls}, Case{2, {}}, Case{4, {}}}) {
+    SCOPED_TRACE(c.picture);
+    OpenDesk({{c.picture, {2}}}, 3);
+    OpenForm();
+    harness->Frames(2);
+    const engine::Image* photo = Object("CardPhoto").GetComponent<engine::Image>();
+    ASSERT_TRUE(photo && photo->sprite);
+    EXPECT_EQ(photo->sprite->ResourcePath(), "HighSchool/Characters/Portrait/Face" + std::to_string(c.picture));
+    EXPECT_EQ(girls.contains(Text("StudentName")), !c.names.empty()) << Text("StudentName");
+  }
 }
 
 }  // namespace

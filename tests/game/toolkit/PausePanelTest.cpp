@@ -4,6 +4,9 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/shell/BtnsLevel.h"
 #include "game/shell/LobbyRoster.h"
@@ -112,6 +115,44 @@ TEST_F(PausePanelTest, TheSceneCheckRefusesAStationWithoutThePanel) {
     EXPECT_EQ(game::PausePanelProblems(roots).size(), 1u);
   }
   EXPECT_TRUE(game::PausePanelProblems(engine::ReadSceneFile(scenes / "0-main-menu.json")).empty());
+}
+
+// The pause button is over every station's own interface: it must stand clear of each text and
+// panel below it (the form's prompt, entry and verdict, the coin counter, the shop, the clock), in
+// every state the scene holds, not only those shown at its start. Backdrops that fill the screen
+// are behind everything and do not count.
+TEST_F(PausePanelTest, ThePauseButtonCoversNoTextOrPanelAtAnyStation) {
+  for (int station :
+       {game::BuildIndex::kLobby, game::BuildIndex::kCounter, game::BuildIndex::kAtm, game::BuildIndex::kCafeteria}) {
+    SCOPED_TRACE(station);
+    OpenStation(station);
+    const std::optional<engine::Bounds> pause = harness->WorldBoundsOf(Object("PauseBtn"));
+    ASSERT_TRUE(pause.has_value());
+    const float screenArea = 15.0f * 10.0f;
+    harness->GetScene().Walk([&](engine::GameObject& o) {
+      const engine::Canvas* canvas = nullptr;
+      for (const engine::GameObject* up = &o; up && !canvas; up = up->Parent()) canvas = up->GetComponent<engine::Canvas>();
+      if (!canvas || canvas->sortingOrder >= Object("PauseCanvas").GetComponent<engine::Canvas>()->sortingOrder)
+        return true;
+      if (!o.GetComponent<engine::Text>() && !o.GetComponent<engine::Image>()) return true;
+      const std::optional<engine::Bounds> b = harness->WorldBoundsOf(o);
+      if (!b) return true;
+      const engine::Vec2 size = b->Size();
+      if (size.x * size.y >= 0.8f * screenArea) return true;
+      const bool overlaps = b->min.x < pause->max.x && pause->min.x < b->max.x && b->min.y < pause->max.y &&
+                            pause->min.y < b->max.y;
+      EXPECT_FALSE(overlaps) << "the pause button covers " << o.name;
+      return true;
+    });
+  }
+  // Under a camera that stays put, the world's words and bubbles are content too.
+  OpenStation(game::BuildIndex::kCafeteria);
+  const std::optional<engine::Bounds> pause = harness->WorldBoundsOf(Object("PauseBtn"));
+  const std::optional<engine::Bounds> bubble = harness->WorldBoundsOf(Object("Order Bubble1"));
+  ASSERT_TRUE(pause && bubble);
+  EXPECT_TRUE(bubble->max.x < pause->min.x || pause->max.x < bubble->min.x || bubble->max.y < pause->min.y ||
+              pause->max.y < bubble->min.y)
+      << "the pause button covers the order bubble";
 }
 
 }  // namespace

@@ -31,12 +31,11 @@ struct StationOutcome {
   TimeLimit timeLimit = TimeLimit::None;
   CompletePopup completePopup = CompletePopup::None;
   ButtonMove rateUs, replay;
-  ButtonMove next;      // the right-hand button of the complete popup
-  ButtonMove tryAgain;  // the right-hand button of the failed popup
-  bool failedPopupHasRateUs = false;
-  bool rateUsPressable = false;  // "RateUsBtn" is among the buttons a press is tested against
-  bool cheersWhenArmed = false;  // FianlBtnsAL also plays the task cheer at cheerPoint
-  engine::Vec2 cheerPoint;
+  ButtonMove next;  // the right-hand button of the complete popup
+  // The failed popup's one way on, beside its friendly face: a replay or a rate button beside it
+  // would look alike or do nothing for a child who has just run out of time.
+  ButtonMove tryAgain;
+  bool rateUsPressable = false;                       // "RateUsBtn" is among the buttons a press is tested against
   int32_t replayScene = BuildIndex::kLevelSelection;  // what "ReplayBtn" and "TryBtn" load
   int32_t nextScene = BuildIndex::kLevelSelection;    // what "NextBtn" loads
   int32_t loadingTarget = -1;                         // set as the loading screen's target before NextScene; -1: none
@@ -56,8 +55,7 @@ inline constexpr StationOutcome kAtm{
     .rateUs = {true, {-1.83f, kButtonRow}, 0.5f},
     .replay = {true, {0.02f, kButtonRow}, 0.6f},
     .next = {true, {1.89f, kButtonRow}, 0.7f},
-    .tryAgain = {true, {1.89f, kButtonRow}, 0.7f},
-    .failedPopupHasRateUs = true,
+    .tryAgain = {true, {0.95f, kButtonRow}, 0.7f},
     .rateUsPressable = true,
     .replayScene = BuildIndex::kAtm,
     .unlocksOnNext = true,
@@ -70,7 +68,7 @@ inline constexpr StationOutcome kCafeteria{
     .rateUs = {true, {-1.83f, kButtonRow}, 0.5f},
     .replay = {true, {0.02f, kButtonRow}, 0.6f},
     .next = {true, {1.89f, kButtonRow}, 0.7f},
-    .tryAgain = {true, {1.89f, kButtonRow}, 0.7f},
+    .tryAgain = {true, {0.95f, kButtonRow}, 0.7f},
     .rateUsPressable = true,
     .replayScene = BuildIndex::kCafeteria,
     .unlocksOnNext = true,
@@ -81,9 +79,7 @@ inline constexpr StationOutcome kCounter{
     .completePopup = CompletePopup::FadeIn,
     .replay = {true, {-0.92f, kButtonRow}, 0.6f},
     .next = {true, {0.95f, kButtonRow}, 0.7f},
-    .tryAgain = {true, {1.89f, kButtonRow}, 0.7f},
-    .cheersWhenArmed = true,
-    .cheerPoint = {0.12f, 0.4f},
+    .tryAgain = {true, {0.95f, kButtonRow}, 0.7f},
     .replayScene = BuildIndex::kCounter,
     .unlocksOnNext = true,
     .ratePromptEvents = true,

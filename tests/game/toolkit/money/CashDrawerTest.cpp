@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenEngine.h"
-#include "tests/game/toolkit/OutcomeStage.h"
+#include "tests/game/toolkit/outcome/OutcomeStage.h"
 
 namespace game {
 namespace {
@@ -100,26 +100,29 @@ TEST_F(CashDrawerTest, NotesSpringFromTheSpawnPointIntoRowsGroupedByValue) {
   }
 }
 
-// Three 100s overlap where the press lands: the first and third are filed; the second slid into
-// the first one's place in the list during the scan and was not tested.
-TEST_F(CashDrawerTest, OnePressFilesEveryNoteUnderItButTheOneFollowingAFiledOne) {
+// Three 100s overlap where the press lands: one press files only the note drawn on top (filing
+// every note under the finger once put two away with one touch); the next press files the next.
+TEST_F(CashDrawerTest, OnePressFilesOnlyTheTopNoteUnderIt) {
   Open(FixtureKind::Counter);
   Game().Frames(1);
   OpenCounterDrawer(300);
   Game().Seconds(1.5f);
   const std::vector<engine::GameObject*> notes = Station().arrayOfGeneratedNotes;
   ASSERT_EQ(notes.size(), 3u);
-  Game().Tap({-1.89f, 0.85f});
-  EXPECT_EQ(notes[0]->Parent()->name, "P100");
+  Game().Click({-1.89f, 0.85f});
+  EXPECT_EQ(notes[0]->Parent()->name, "NoteParent");
   EXPECT_EQ(notes[1]->Parent()->name, "NoteParent");
   EXPECT_EQ(notes[2]->Parent()->name, "P100");
-  EXPECT_EQ(Station().arrayOfGeneratedNotes, std::vector<engine::GameObject*>{notes[1]});
+  EXPECT_EQ(Station().arrayOfGeneratedNotes, (std::vector<engine::GameObject*>{notes[0], notes[1]}));
   Game().Seconds(1);
   const engine::Vec3 slot = Object("P100").transform.Position();
   EXPECT_NEAR(notes[2]->transform.Position().x, slot.x, 1e-4f);
   EXPECT_NEAR(notes[2]->transform.Position().y, slot.y, 1e-4f);
   EXPECT_TRUE(Shown("CashRegister")) << "a loose note keeps the drawer open";
   EXPECT_TRUE(Station().PriceAlert);
+  Game().Tap({-1.89f, 0.85f});
+  EXPECT_EQ(notes[1]->Parent()->name, "P100");
+  EXPECT_EQ(notes[0]->Parent()->name, "NoteParent");
 }
 
 TEST_F(CashDrawerTest, DrawerClosesHalfASecondAfterTheLastNoteNeverEarlier) {

@@ -1,9 +1,14 @@
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/DragBehaviour.h"
+#include "engine/input/HitArea.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,10 +22,12 @@
 #include "game/shell/Progress.h"
 #include "game/shell/SelectionS.h"
 #include "game/shell/SettingKeys.h"
+#include "game/toolkit/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
-#include "game/toolkit/RateUs.h"
 #include "game/toolkit/ScaleBtnEffect.h"
 #include "game/toolkit/TaskCheer.h"
+#include "game/toolkit/outcome/CoinsWon.h"
+#include "game/toolkit/outcome/RateUs.h"
 #include "sdk/rating/RatePromptPackage.h"
 
 namespace game {
@@ -28,6 +35,9 @@ namespace game {
 namespace {
 constexpr int kEaseOutElastic = static_cast<int>(engine::Ease::OutElastic);
 constexpr float kSceneChangePause = 0.5f;
+// The popup's cheer bursts from the board, over it and under its title and buttons.
+constexpr engine::Vec2 kPopupCheer{0.12f, 0.4f};
+constexpr int kBehindTheTitle = 101;
 
 // "{0:00}:{1:00}": each part with at least two digits.
 std::string TwoDigits(int value) {
@@ -65,8 +75,13 @@ const engine::MethodTableBase* LevelOutcome::Methods() const {
       {"RateScene", &LevelOutcome::RateScene},
       {"showRateUs", &LevelOutcome::showRateUs},
       {"ShowAdOnComplete", &LevelOutcome::ShowAdOnComplete},
+      {"CoinsLanded", &LevelOutcome::CoinsLanded},
   };
   return &methods;
+}
+
+bool LevelOutcome::TakesNamedCall(std::string_view name) const {
+  return !closed_ || LevelOutcome::Methods()->Has(name);
 }
 
 void LevelOutcome::BeginOutcome() {
@@ -74,6 +89,8 @@ void LevelOutcome::BeginOutcome() {
   if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::ShowIfDue);
   Final = false;
   TaskComplete = false;
+  verdict_ = Verdict::Open;
+  closed_ = false;
   StoreCoins = LoadCoinBalance();
   SetTextOf("LevelCoins", std::to_string(StoreCoins));
   if (station.hidesPanelsAtStart) {
@@ -96,8 +113,10 @@ void LevelOutcome::RunClock() {
   }
 }
 
+// The clock is fair: it holds while the child can only wait for the station, as it holds for the
+// pause panel and an advertisement.
 void LevelOutcome::CountDown() {
-  if (!timerS) return;
+  if (!timerS || IsChildWaiting()) return;
   num -= engine::GameClock().DeltaTime();
   int minutes = static_cast<int>(std::floor(num / 60.0f));
   int seconds = static_cast<int>(std::floor(std::fmod(num, 60.0f)));
@@ -112,7 +131,11 @@ bool LevelOutcome::PatienceBarEmpty() const {
 }
 
 void LevelOutcome::TimeOut() {
+  if (verdict_ != Verdict::Open) return;
+  verdict_ = Verdict::Failed;
+  // The station puts away what it shows first (a dish carried goes back to its place).
   BeforeFailedPopup();
+  CloseStation();
   if (Outcome().completePopup == CompletePopup::FadeIn) {
     FinalPopShow();
     TimerS = false;
@@ -124,6 +147,8 @@ void LevelOutcome::TimeOut() {
 }
 
 void LevelOutcome::CompleteLevel() {
+  if (verdict_ != Verdict::Open) return;
+  verdict_ = Verdict::Complete;
   timerS = false;
   TimerS = false;
   TaskComplete = true;
@@ -137,7 +162,6 @@ void LevelOutcome::CompleteLevel() {
       BoxSound();
       ShowPopup(true);
       Final = true;
-      PlayTaskCheer();
       break;
     case CompletePopup::FadeIn:
     case CompletePopup::None:
@@ -147,11 +171,30 @@ void LevelOutcome::CompleteLevel() {
 
 void LevelOutcome::PayLevelCoins() {
   StoreCoins += BtnsLevel::NumbersOfCoins;
-  SetTextOf("LevelCoins", std::to_string(StoreCoins));
   SaveCoinBalance(StoreCoins);
+  // Where the popup pays them in, the counter counts up as the coin lands.
+  if (!HasCoinsWonBadge()) SetTextOf("LevelCoins", std::to_string(StoreCoins));
+}
+
+// From here the popup is all there is. What would carry the station's play on behind it stops in
+// this one place: its routines and delayed calls, the named calls of its tweens and buttons
+// (TakesNamedCall), its drags, and its presses on the world (TakeWorldPress).
+void LevelOutcome::CloseStation() {
+  if (closed_) return;
+  closed_ = true;
+  StopAllRoutines();
+  CancelInvoke();
+  std::vector<engine::DragBehaviour*> drags;
+  gameObject().GetScene()->Walk([&drags](engine::GameObject& o) {
+    for (engine::Behaviour* b : o.Behaviours())
+      if (auto* drag = dynamic_cast<engine::DragBehaviour*>(b); drag && !drag->IsDestroyed()) drags.push_back(drag);
+    return true;
+  });
+  for (engine::DragBehaviour* drag : drags) engine::RemoveWithHitArea(*drag);
 }
 
 void LevelOutcome::ShowPopup(bool complete) {
+  CloseStation();
   SetShown(FinalBoxShow, true);
   SetTitle(complete);
   MoveButtonsIn(complete);
@@ -159,41 +202,49 @@ void LevelOutcome::ShowPopup(bool complete) {
 
 void LevelOutcome::MoveButtonsIn(bool complete) {
   const StationOutcome& station = Outcome();
+  liveButtons_.clear();
   auto move = [this](const std::string& name, const ButtonMove& m, bool rightHand) {
     if (!m.moved) return;
+    liveButtons_.push_back(name);
     motionKit.Moves(name, m.target.x, m.target.y, 1, m.delay, kEaseOutElastic, rightHand ? "FianlBtnsAL" : "",
                     &gameObject());
   };
-  if (complete || station.failedPopupHasRateUs) move("RateUsBtn", station.rateUs, false);
-  move("ReplayBtn", station.replay, false);
+  if (complete) {
+    move("RateUsBtn", station.rateUs, false);
+    move("ReplayBtn", station.replay, false);
+  } else {
+    // A friendly face instead of a cheer: the clock ran out, the child is welcome to try again.
+    motionKit.FadeSlow("TryAgainPicture", 1, 0.5f, 0.3f, static_cast<int>(engine::Ease::OutSine));
+  }
   forwardButton_ = complete ? "NextBtn" : "TryBtn";
   move(forwardButton_, complete ? station.next : station.tryAgain, true);
 }
 
+void LevelOutcome::TakeWorldPress() {
+  const engine::Input& input = engine::GameInput();
+  if (!input.PointerPressedOnWorld()) return;
+  if (closed_)
+    PressFinalButtons(input.PointerWorld());
+  else
+    PressPlayAt(input.PointerWorld());
+}
+
+// One press, one button: the last one brought in is the one on top.
 void LevelOutcome::PressFinalButtons(engine::Vec2 world) {
   if (!Final) return;
   const StationOutcome& station = Outcome();
-  if (station.rateUsPressable && SpriteContains("RateUsBtn", world)) {
-    Click();
-    RateScene();
-  }
-  if (SpriteContains("ReplayBtn", world)) {
-    Click();
-    ReplayScene();
-    Final = false;
-  }
-  if (SpriteContains("TryBtn", world)) {
-    Click();
-    TryScene();
-    Final = false;
-  }
-  if (SpriteContains("NextBtn", world)) {
-    if (station.unlocksOnNext) UnlockAfterFinishing(SelectionS::MyBtnNumber);
-    Click();
-    NextScene();
-    if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::AddCustomEvent);
-    Final = false;
-  }
+  auto pressed = std::find_if(liveButtons_.rbegin(), liveButtons_.rend(),
+                              [world](const std::string& name) { return SpriteContains(name, world); });
+  if (pressed == liveButtons_.rend()) return;
+  const std::string& name = *pressed;
+  if (name == "RateUsBtn" && !station.rateUsPressable) return;
+  Click();
+  if (name == "RateUsBtn") return RateScene();
+  Final = false;
+  if (name != "NextBtn") return TryScene();
+  if (station.unlocksOnNext) UnlockAfterFinishing(SelectionS::MyBtnNumber);
+  NextScene();
+  if (station.ratePromptEvents) AskRatePrompt(&sdk::RatePrompt::AddCustomEvent);
 }
 
 void LevelOutcome::Click() {
@@ -220,7 +271,7 @@ void LevelOutcome::BoxSound() {
 
 engine::Routine LevelOutcome::BoxSoundRoutine() {
   co_await engine::WaitSeconds{0.5f};
-  PlaySoundOf("PopupSound");
+  PlaySoundOf(Won() ? "PopupSound" : "TryAgainSound");
 }
 
 void LevelOutcome::FinalPopup() {
@@ -233,21 +284,31 @@ engine::Routine LevelOutcome::FinalPopupRoutine() {
 }
 
 void LevelOutcome::FinalPopShow() {
-  SetTitle(!PatienceBarEmpty());
+  CloseStation();
+  SetTitle(Won());
   motionKit.FadeSlow("FinalDailougeBox", 1, 1, 0.5f, kEaseOutElastic);
   motionKit.FadeSlow("Level Complete", 1, 1, 0.6f, kEaseOutElastic, "BtnsM", &gameObject());
   BoxSound();
 }
 
 void LevelOutcome::BtnsM() {
-  MoveButtonsIn(!PatienceBarEmpty());
+  MoveButtonsIn(Won());
 }
 
+// The popup's buttons have landed. A completed level cheers behind the title and pays its coins
+// into the counter.
 void LevelOutcome::FianlBtnsAL() {
   Final = true;
   PulseForwardButton();
-  const StationOutcome& station = Outcome();
-  if (station.cheersWhenArmed) PlayTaskCheerAt(station.cheerPoint.x, station.cheerPoint.y);
+  if (!Won()) return;
+  PlayTaskCheerBehind(kPopupCheer.x, kPopupCheer.y, kBehindTheTitle);
+  if (!ShowCoinsWon(BtnsLevel::NumbersOfCoins, gameObject())) CoinsLanded();
+}
+
+void LevelOutcome::CoinsLanded() {
+  SetShown(FindNamed("FlyingCoin"), false);
+  SetTextOf("LevelCoins", std::to_string(StoreCoins));
+  PlaySoundOf("CoinSound");
 }
 
 // The guide arrow would stand behind the popup, so the button to press next swells instead.

@@ -1,7 +1,7 @@
-#include "game/toolkit/RegisterOutcome.h"
+#include "game/toolkit/outcome/RegisterOutcome.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/toolkit/RateUs.h"
+#include "game/toolkit/outcome/RateUs.h"
 #include "sdk/rating/RegisterRating.h"
 
 namespace game {

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/toolkit/LevelOutcome.h"
+#include "game/toolkit/outcome/LevelOutcome.h"
 
 namespace game {
 
 struct DrawerVariant;
 
 // A station that takes money in bank notes (the cafeteria, the counter desk): the amount is split
-// into notes that spring out into a fanned row, each tap files the notes under the pointer into
-// their compartments, and the drawer closes half a second after the last one. Both such stations
+// into notes that spring out into a fanned row, each tap files the top note under the pointer into
+// its compartment, and the drawer closes half a second after the last one. Both such stations
 // end their level through the level outcome, so this builds on it; the station names its row of
 // the drawer table in Drawer() and its method table inherits Methods().
 class CashStation : public LevelOutcome {

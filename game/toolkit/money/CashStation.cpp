@@ -1,5 +1,7 @@
-#include "game/toolkit/CashStation.h"
+#include "game/toolkit/money/CashStation.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -99,22 +101,23 @@ void CashStation::RefreshMyNotes() {
   });
 }
 
+// One press files one note: of the notes fanned under the pointer, the one drawn on top (the
+// later of equal sorting orders).
 void CashStation::FileNotesAt(engine::Vec2 world) {
   if (!PriceAlert) return;
-  // The note that slides into a freed index is not tested during this press.
-  for (size_t i = 0; i < arrayOfGeneratedNotes.size(); ++i) {
-    engine::GameObject& note = *arrayOfGeneratedNotes[i];
-    if (!SpriteContains(note, world)) continue;
-    engine::Tweens().StopAll(note);
-    note.transform.localScale = {1, 1, 1};
-    FileNote(note);
-    arrayOfGeneratedNotes.erase(arrayOfGeneratedNotes.begin() + static_cast<std::ptrdiff_t>(i));
-    PlaySoundOf("Currency", true);
-    engine::GameObject* noteParent = FindNamed("NoteParent");
-    if (noteParent && noteParent->Children().empty()) {
-      (this->*Drawer().closeDrawer)();
-      PriceAlert = false;
-    }
+  auto top = std::find_if(arrayOfGeneratedNotes.rbegin(), arrayOfGeneratedNotes.rend(),
+                          [world](const engine::GameObject* note) { return SpriteContains(*note, world); });
+  if (top == arrayOfGeneratedNotes.rend()) return;
+  engine::GameObject& note = **top;
+  arrayOfGeneratedNotes.erase(std::next(top).base());
+  engine::Tweens().StopAll(note);
+  note.transform.localScale = {1, 1, 1};
+  FileNote(note);
+  PlaySoundOf("Currency", true);
+  engine::GameObject* noteParent = FindNamed("NoteParent");
+  if (noteParent && noteParent->Children().empty()) {
+    (this->*Drawer().closeDrawer)();
+    PriceAlert = false;
   }
   if (PriceAlert) GuideToNextNote();
 }

@@ -1,4 +1,4 @@
-#include "game/toolkit/RateUs.h"
+#include "game/toolkit/outcome/RateUs.h"
 
 #include "engine/core/GameObject.h"
 #include "game/shell/AskAdManager.h"

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vec2.h"
 #include "game/toolkit/MotionKit.h"
-#include "game/toolkit/StationOutcome.h"
+#include "game/toolkit/outcome/StationOutcome.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ class LevelOutcome : public engine::Behaviour {
   // This station's row of the station table.
   virtual const StationOutcome& Outcome() const = 0;
   const engine::MethodTableBase* Methods() const override;
+  // Once the level's end is on screen, only the outcome's own operations may still be called.
+  bool TakesNamedCall(std::string_view name) const override;
 
   // The outcome's share of the scene start: the balance shown, the flags cleared, the panels
   // hidden where the station wants it, the rate prompt asked. Starts Targt at target-card stations.
@@ -44,8 +48,13 @@ class LevelOutcome : public engine::Behaviour {
   // paid once and the complete popup comes up the station's way.
   void CompleteLevel();
   void PayLevelCoins();
-  // The press of this frame on the popup buttons, at a world point; nothing unless armed.
-  void PressFinalButtons(engine::Vec2 world);
+  // Every frame, after the clock: this frame's press, unless something above the world took it,
+  // goes to the popup's buttons once the level's end is on screen, else to the station's play.
+  void TakeWorldPress();
+  // The level's end is on screen: the station behind the popup has stopped.
+  bool IsClosed() const { return closed_; }
+  // The level ends (or may still end) well: its time did not run out.
+  bool Won() const { return verdict_ != Verdict::Failed; }
 
   // Operations by the game's names.
   void Targt();
@@ -60,6 +69,7 @@ class LevelOutcome : public engine::Behaviour {
   void RateScene();
   void showRateUs();
   void ShowAdOnComplete();
+  void CoinsLanded();
 
  protected:
   LevelOutcome() = default;
@@ -69,6 +79,8 @@ class LevelOutcome : public engine::Behaviour {
   virtual void AfterTargetCard() {}
   // The station's own share of a time-out, before the failed popup.
   virtual void BeforeFailedPopup() {}
+  // This frame's press at a world point, while the level is played.
+  virtual void PressPlayAt(engine::Vec2 /*world*/) {}
 
   MotionKit motionKit;
 
@@ -80,16 +92,25 @@ class LevelOutcome : public engine::Behaviour {
   engine::Routine PauseRoutine();
   engine::Routine AdRoutine();
 
+  enum class Verdict { Open, Complete, Failed };
+
   void CountDown();
   void TimeOut();
+  void CloseStation();
+  void PressFinalButtons(engine::Vec2 world);
   void ShowPopup(bool complete);
   void MoveButtonsIn(bool complete);
   bool PatienceBarEmpty() const;
   void Click();
   void PulseForwardButton();
 
+  // Decided once: a time-out after the completion, or a completion after the time-out, changes nothing.
+  Verdict verdict_ = Verdict::Open;
+  bool closed_ = false;
   // The popup's way on: "NextBtn" on a completed level, "TryBtn" on a failed one.
   std::string forwardButton_;
+  // The buttons this popup brought in: the only ones a press may reach.
+  std::vector<std::string> liveButtons_;
 };
 
 }  // namespace game

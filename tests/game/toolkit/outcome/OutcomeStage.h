@@ -16,17 +16,17 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SelectionS.h"
-#include "game/toolkit/CashStation.h"
 #include "game/toolkit/DrawerVariant.h"
 #include "game/toolkit/StationFields.h"
+#include "game/toolkit/money/CashStation.h"
 
 namespace game {
 
 enum class FixtureKind { Atm, Cafeteria, Counter };
 
 // A station as small as the shared flows allow (fixtures/toolkit/station.json): it begins the
-// outcome at its start, runs the clock first in every frame and then hands a press to the cash
-// bundle, the notes and the popup buttons, as the real stations do in their own orders.
+// outcome at its start, runs the clock first in every frame and then hands a press on the world to
+// the outcome, which gives it to the cash bundle and the notes while the level is played.
 class FixtureStation : public engine::ComponentOf<FixtureStation, CashStation> {
  public:
   static constexpr std::string_view kTypeName = "FixtureStation";
@@ -67,16 +67,15 @@ class FixtureStation : public engine::ComponentOf<FixtureStation, CashStation> {
   }
   void Update() override {
     RunClock();
-    const engine::Input& input = engine::GameInput();
-    if (!input.PointerPressedThisFrame()) return;
-    const engine::Vec2 point = input.PointerWorld();
-    OpenCashRegisterAt(point);
-    FileNotesAt(point);
-    PressFinalButtons(point);
+    TakeWorldPress();
   }
   void CustomerBM() { ++customerBM; }
 
  protected:
+  void PressPlayAt(engine::Vec2 point) override {
+    OpenCashRegisterAt(point);
+    FileNotesAt(point);
+  }
   void AfterTargetCard() override { ++afterTargetCard; }
   void BeforeFailedPopup() override { ++beforeFailedPopup; }
 };

@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
-#include "tests/game/toolkit/OutcomeStage.h"
+#include "tests/game/toolkit/outcome/OutcomeStage.h"
 
 namespace game {
 namespace {
@@ -81,8 +81,10 @@ TEST_F(LevelOutcomeTest, CountdownTimesOutInTheFrameReadingZeroNotBefore) {
   EXPECT_EQ(Station().beforeFailedPopup, 1);
   EXPECT_EQ(PictureOf("Level Complete"), "FinalPopups/Level Failed");
   ASSERT_TRUE(ArmPopup());
-  ExpectAt("TryBtn", {1.89f, -1.086f});
-  ExpectAt("RateUsBtn", {-1.83f, -1.086f});
+  ExpectAt("TryBtn", {0.95f, -1.086f});
+  // Nothing beside Try: a replay would look alike and do the same, the rate button nothing.
+  ExpectAt("RateUsBtn", {-1.83f, -7});
+  ExpectAt("ReplayBtn", {0.02f, -7});
 }
 
 TEST_F(LevelOutcomeTest, CompletionPaysTheLevelsCoinsOnceAndATimeOutNothing) {
@@ -221,39 +223,61 @@ TEST_F(LevelOutcomeTest, RateBoxWithoutANetworkLogsTheErrorAndKeepsTheButtons) {
   EXPECT_EQ(Settings().GetInt("rateUsCheck"), 1);
 }
 
-// The counter's popup reads its title and its right-hand button off the patience bar, and cheers
-// when its buttons are armed.
-TEST_F(LevelOutcomeTest, CounterPopupIsFailedOrCompleteByTheBar) {
+// The counter's popup reads its title and its buttons off how the level ended. A completed level
+// cheers behind the title once its buttons are armed; a failed one shows a friendly face and plays
+// a gentle tune instead, and has one way on.
+TEST_F(LevelOutcomeTest, ThePopupCheersOnlyForACompletedLevel) {
   struct Case {
     const char* name;
-    float bar;
+    bool timesOut;
     const char* title;
     const char* rightHand;
     engine::Vec2 rest;
-    int failedSteps;
+    engine::Vec2 replay;
+    int cheers;
+    float face;  // the friendly face's alpha
   };
-  for (const Case& c : {Case{"bar empty", 0, "FinalPopups/Level Failed", "TryBtn", {1.89f, -1.086f}, 1},
-                        Case{"bar left", 1.2f, "FinalPopups/Level Complete", "NextBtn", {0.95f, -1.086f}, 0}}) {
+  for (const Case& c :
+       {Case{"bar empty", true, "FinalPopups/Level Failed", "TryBtn", {0.95f, -1.086f}, {0.02f, -7}, 0, 1},
+        Case{"last customer served",
+             false,
+             "FinalPopups/Level Complete",
+             "NextBtn",
+             {0.95f, -1.086f},
+             {-0.92f, -1.086f},
+             1,
+             0}}) {
     SCOPED_TRACE(c.name);
     Open(FixtureKind::Counter);
     Game().Frames(1);
-    SpriteOf("Bar").SetSize({0.17f, c.bar});
-    if (c.failedSteps > 0)
+    SpriteOf("Bar").SetSize({0.17f, c.timesOut ? 0 : 1.2f});
+    if (c.timesOut)
       Station().TimerS = true;  // the patience check finds the bar empty
     else
       Station().FinalPopShow();  // the last customer has walked off
     ASSERT_TRUE(ArmPopup());
+    Game().Frames(1);
     EXPECT_EQ(PictureOf("Level Complete"), c.title);
     EXPECT_EQ(SpriteOf("FinalDailougeBox").materialColor.a, 1);
     ExpectAt(c.rightHand, c.rest);
-    ExpectAt("ReplayBtn", {-0.92f, -1.086f});
+    ExpectAt("ReplayBtn", c.replay);
     ExpectAt("RateUsBtn", {-1.83f, -7});
-    EXPECT_EQ(Station().beforeFailedPopup, c.failedSteps);
+    EXPECT_EQ(Station().beforeFailedPopup, c.timesOut ? 1 : 0);
     EXPECT_FALSE(Station().TimerS);
-    ExpectAt("TaskParit", {0.12f, 0.4f});
-    EXPECT_EQ(CountPlaying("TaskP", 14), 1);
-    EXPECT_EQ(CountPlaying("Front", 7), 1);
-    EXPECT_EQ(CountPlaying("Task", 11), 1);
+    EXPECT_EQ(CountPlaying("TaskP", 14), c.cheers);
+    EXPECT_EQ(CountPlaying("Front", 7), c.cheers);
+    EXPECT_EQ(CountPlaying("Task", 11), c.cheers);
+    Game().Seconds(1);
+    EXPECT_NEAR(SpriteOf("TryAgainPicture").materialColor.a, c.face, 1e-3f);
+    if (c.cheers > 0) {
+      ExpectAt("TaskParit", {0.12f, 0.4f});
+      for (int i = 1; i <= 14; ++i) {
+        auto* burst = Object("TaskP" + std::to_string(i)).GetComponent<engine::ParticleSystem>();
+        if (burst->IsPlaying()) {
+          EXPECT_LT(burst->sortingOrder, SpriteOf("Level Complete").sortingOrder) << "behind the title";
+        }
+      }
+    }
   }
 }
 
