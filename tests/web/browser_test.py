@@ -201,10 +201,11 @@ def until_scene(browser, scene):
 
 
 def script_after_privacy():
-    """The desktop's first-level script from the line after its tap on Start (passed here by touch)."""
+    """The desktop's first-level script from the line after its press on Start (passed here by touch)."""
     lines = [line.strip() for line in SCRIPT.read_text().splitlines()]
     lines = [line for line in lines if line and not line.startswith("#")]
-    return lines[lines.index("tap-object StartPolicyBtn") + 1:]
+    start = next(i for i, line in enumerate(lines) if line.split()[1:] == ["StartPolicyBtn"])
+    return lines[start + 1:]
 
 
 def download_size(site):
