@@ -50,11 +50,15 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
   config.waitForPictures = setup_.waitForPictures;
   config.redrawChangesOnly = setup_.redrawChangesOnly;
   config.scenesFolder = setup_.scenesFolder.empty() ? GameAssetPaths().ScenesFolder() : setup_.scenesFolder;
-  runtime_ = std::make_unique<Runtime>(std::move(config));
+  ownRuntime_ = std::make_unique<Runtime>(std::move(config));
+  runtime_ = ownRuntime_.get();
 }
 
+Harness::Harness(Runtime& live) : runtime_(&live) {}
+
 Harness::~Harness() {
-  runtime_.reset();
+  if (!ownRuntime_) return;
+  ownRuntime_.reset();
   // Fonts are shared by whichever game draws; the one that ends closes them, so leak checks stay meaningful.
   CloseGameFonts();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

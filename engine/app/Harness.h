@@ -36,6 +36,9 @@ class Harness {
 
   explicit Harness(Setup setup);
   Harness() : Harness(Setup{}) {}
+  // Steps a live window's game instead of one of its own (a browser page's automation): the
+  // frames are drawn to that window's output, and the game, its folder and its sound stay the window's.
+  explicit Harness(Runtime& live);
   Harness(const Harness&) = delete;
   ~Harness();
 
@@ -96,7 +99,8 @@ class Harness {
   std::filesystem::path tempDir_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
-  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<Runtime> ownRuntime_;
+  Runtime* runtime_ = nullptr;
   Vec2 pointerWorld_;
   std::function<void()> afterEachGesture_;
 };

@@ -98,6 +98,9 @@ class Runtime {
   // While waiting: whether the next frame has some of that work to do at once (texts to render, pictures
   // to make textures of), rather than waiting on the workers.
   bool PictureWorkInHand() const { return renderer_ && renderer_->PictureWorkInHand(); }
+  // From now on waits inside its frames for scene reads and pictures, as a fixed-step run does (a
+  // window's game that a page's automation has taken over), or no longer.
+  void SetWaitForPictures(bool wait) { waitForPictures_ = wait; }
   // The game holds still (window minimised or out of focus) until released.
   void SetHeld(bool held) { held_ = held; }
   OverlayHost& GetOverlays() { return overlays_; }

@@ -10,12 +10,14 @@
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/GameHooks.h"
+#include "engine/app/PageAutomation.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/StartScene.h"
 #include "engine/app/WindowRenderer.h"
 #include "engine/app/WindowSize.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/storage/SaveFolderLock.h"
 
@@ -84,11 +86,15 @@ Vec2 ToOutput(SDL_Window* window, SDL_Renderer* renderer, float x, float y) {
 std::optional<Key> GameKeyOf(SDL_Keycode sym) {
   switch (sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -98,11 +104,15 @@ char CharacterOf(SDL_Keycode sym) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<char>('0' + (sym - SDLK_0));
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
   switch (sym) {
-    case SDLK_KP_0: return '0';
+    case SDLK_KP_0:
+      return '0';
     case SDLK_SLASH:
-    case SDLK_KP_DIVIDE: return '/';
-    case SDLK_SPACE: return ' ';
-    default: return 0;
+    case SDLK_KP_DIVIDE:
+      return '/';
+    case SDLK_SPACE:
+      return ' ';
+    default:
+      return 0;
   }
 }
 
@@ -119,33 +129,47 @@ class WindowSession {
 
   long Run() {
     WarmUp();
-    auto last = std::chrono::steady_clock::now();
-    while (!quit_ && !game_.GetPlatform().QuitRequested()) {
-      game_.GetInput().BeginFrame();
-      if (held_) {
-        WaitForEvents();
-        last = std::chrono::steady_clock::now();
-        continue;
-      }
-      PollEvents();
-      if (held_) continue;
-      auto now = std::chrono::steady_clock::now();
-      // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
-      float step = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-      last = now;
-      game_.Frame(step);
-      if (game_.Draw()) Present();
-      // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
-      // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
-      if (game_.WaitingForPictures())
-        WaitForPictures();
-      else
-        pacer_.AfterFrame();
-    }
+    last_ = std::chrono::steady_clock::now();
+    page_automation::Offer(game_);
+    frame_loop::Run([this] { return Step(); });
+    page_automation::Withdraw();
     return presents_;
   }
 
  private:
+  // One turn of the loop; false once the window is to close.
+  bool Step() {
+    if (quit_ || game_.GetPlatform().QuitRequested()) return false;
+    game_.GetInput().BeginFrame();
+    if (held_) {
+      AwaitEvents();
+      last_ = std::chrono::steady_clock::now();
+      return true;
+    }
+    PollEvents();
+    if (held_) return true;
+    // The page's automation steps the game itself, between these frames; they only show it.
+    if (page_automation::Driving()) {
+      if (game_.Draw(true)) Present();
+      return true;
+    }
+    auto now = std::chrono::steady_clock::now();
+    // A long stall (dragging the window, a breakpoint) must not jump the game ahead.
+    float step = std::min(std::chrono::duration<float>(now - last_).count(), 0.1f);
+    last_ = now;
+    game_.Frame(step);
+    if (game_.Draw()) Present();
+    // Where the loop is the browser's, its animation frames keep the pace and nothing waits.
+    if (!framesMayWait_) return true;
+    // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
+    // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
+    if (game_.WaitingForPictures())
+      WaitForPictures();
+    else
+      pacer_.AfterFrame();
+    return true;
+  }
+
   static bool VsyncClaimed(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -181,10 +205,11 @@ class WindowSession {
     if (!game_.PictureWorkInHand()) std::this_thread::sleep_for(kPicturesPoll);
   }
 
-  // A held game draws nothing and sleeps until something happens to the window.
-  void WaitForEvents() {
+  // A held game draws nothing and sleeps until something happens to the window (in a page, it
+  // looks at the events of each animation frame instead).
+  void AwaitEvents() {
     SDL_Event e;
-    if (SDL_WaitEvent(&e)) Handle(e);
+    if (framesMayWait_ && SDL_WaitEvent(&e)) Handle(e);
     PollEvents();
     pacer_.Restart();
   }
@@ -198,7 +223,9 @@ class WindowSession {
   void Handle(const SDL_Event& e) {
     Input& input = game_.GetInput();
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           input.PointerDown(ToOutput(window_, renderer_, e.button.x, e.button.y));
@@ -208,17 +235,29 @@ class WindowSession {
           input.PointerUp(ToOutput(window_, renderer_, e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(ToOutput(window_, renderer_, e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.PointerMove(ToOutput(window_, renderer_, e.motion.x, e.motion.y));
         break;
-      case SDL_FINGERDOWN: HandleFinger(e.tfinger, true, false); break;
-      case SDL_FINGERMOTION: HandleFinger(e.tfinger, false, false); break;
-      case SDL_FINGERUP: HandleFinger(e.tfinger, false, true); break;
-      case SDL_KEYDOWN: HandleKeyDown(e.key); break;
+      case SDL_FINGERDOWN:
+        HandleFinger(e.tfinger, true, false);
+        break;
+      case SDL_FINGERMOTION:
+        HandleFinger(e.tfinger, false, false);
+        break;
+      case SDL_FINGERUP:
+        HandleFinger(e.tfinger, false, true);
+        break;
+      case SDL_KEYDOWN:
+        HandleKeyDown(e.key);
+        break;
       case SDL_KEYUP:
         if (std::optional<Key> key = GameKeyOf(e.key.keysym.sym)) input.KeyUp(*key);
         break;
-      case SDL_WINDOWEVENT: HandleWindow(e.window); break;
-      default: break;
+      case SDL_WINDOWEVENT:
+        HandleWindow(e.window);
+        break;
+      default:
+        break;
     }
   }
 
@@ -257,14 +296,23 @@ class WindowSession {
   void HandleWindow(const SDL_WindowEvent& w) {
     switch (w.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_FOCUS_LOST: Hold(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Hold(true);
+        break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_FOCUS_GAINED: Hold(false); break;
-      case SDL_WINDOWEVENT_RESIZED: RememberSize(w.data1, w.data2); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Hold(false);
+        break;
+      case SDL_WINDOWEVENT_RESIZED:
+        RememberSize(w.data1, w.data2);
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: game_.RedrawAll(); break;
-      default: break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        game_.RedrawAll();
+        break;
+      default:
+        break;
     }
   }
 
@@ -285,8 +333,10 @@ class WindowSession {
     held_ = held;
     if (!held) game_.RedrawAll();
     game_.SetHeld(held);
-    if (held) game_.GetAudio().PauseAll();
-    else game_.GetAudio().ResumeAll();
+    if (held)
+      game_.GetAudio().PauseAll();
+    else
+      game_.GetAudio().ResumeAll();
   }
 
   void SaveScreenshot() {
@@ -302,6 +352,8 @@ class WindowSession {
   Runtime& game_;
   std::filesystem::path dataDir_;
   FramePacer pacer_;
+  const bool framesMayWait_ = frame_loop::FramesMayWait();
+  std::chrono::steady_clock::time_point last_;
   std::optional<SDL_FingerID> finger_;
   WindowSize openedAt_;
   bool held_ = false;
@@ -310,8 +362,10 @@ class WindowSession {
 };
 }  // namespace
 
+// On the heap: in a page the loop outlives the stack it was started from (see frame_loop::Run).
 long RunWindowSession(SDL_Window* window, SDL_Renderer* renderer, Runtime& game, const std::filesystem::path& dataDir) {
-  return WindowSession(window, renderer, game, dataDir).Run();
+  auto session = std::make_unique<WindowSession>(window, renderer, game, dataDir);
+  return session->Run();
 }
 
 namespace {
@@ -344,16 +398,18 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, Save
   // Declared before the game, so they outlive it: its textures belong to the renderer.
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(nullptr, SDL_DestroyWindow);
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(nullptr, SDL_DestroyRenderer);
-  Runtime game(WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
-  game.GuardSaving(lock);
-  if (!LoadStartScene(game.GetScenes(), options)) return 2;
-  game.GetInput().BeginFrame();
-  game.Frame(0);
-  game.Draw();
+  // On the heap, as the window loop's session is.
+  auto game = std::make_unique<Runtime>(
+      WindowGameConfig(options, dataDir, kept.output.value_or(OpeningWindowSize({}, kept.window))));
+  game->GuardSaving(lock);
+  if (!LoadStartScene(game->GetScenes(), options)) return 2;
+  game->GetInput().BeginFrame();
+  game->Frame(0);
+  game->Draw();
 
   // The texts are rendered meanwhile on a thread of their own: the display's start is mostly waiting.
-  std::thread texts([&game] {
-    game.RenderTexts();
+  std::thread texts([started = game.get()] {
+    started->RenderTexts();
     SDL_TLSCleanup();  // what SDL keeps for this thread (an error text) goes with it
   });
   const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -371,8 +427,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir, Save
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return 2;
   }
-  game.AttachOutput(renderer.get(), KeepsItsPixels(renderer.get()));
-  RunWindowSession(window.get(), renderer.get(), game, dataDir);
+  game->AttachOutput(renderer.get(), KeepsItsPixels(renderer.get()));
+  RunWindowSession(window.get(), renderer.get(), *game, dataDir);
   return 0;
 }
 

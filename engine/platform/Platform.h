@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The operating system's services the game uses. The window build opens links in the browser;
+// The operating system's services the game uses. The window build opens links in the browser
+// (the desktop's or the page's own; platform/desktop and platform/web are the two backends);
 // a headless run only records them, so tests never start a browser.
 class Platform {
  public:
@@ -34,7 +35,7 @@ class Platform {
   std::vector<std::string> openedLinks_;
 };
 
-// Opens links with the desktop's handler.
+// Opens links with the system's handler: the desktop's, or a new tab of the page's browser.
 class SystemPlatform : public Platform {
  protected:
   bool HandOver(const std::string& url) override;
@@ -48,7 +49,8 @@ class RecordingPlatform : public Platform {
 
 // True when the address is one the game may open: http, https or market, with no spaces or controls.
 bool IsOpenableLink(const std::string& url);
-// From /proc/net/route and the interfaces: a non-loopback interface that is up with a route.
+// On the desktop from /proc/net/route and the interfaces: a non-loopback interface that is up with
+// a route. In a browser page, whether the browser is online.
 bool SystemHasNetwork();
 
 Platform& GamePlatform();

@@ -17,8 +17,6 @@ namespace {
 constexpr int kMaxSize = 4096;
 // How far a borrowed texture's size may be from the drawn size (a quarter either way).
 constexpr float kBorrow = 1.25f;
-// Blocks from this size on (a picture of 180 by 180 pixels) are mappings of their own.
-constexpr int kOwnMappingFrom = 128 * 1024;
 
 bool Close(int have, int want) {
   return have <= want * kBorrow && want <= have * kBorrow;
@@ -47,6 +45,8 @@ TextureCache::TextureCache(SDL_Renderer* sdl) : sdl_(sdl), format_(TextureFormat
   // A picture freed goes straight back to the system. Left to itself the allocator raises this
   // threshold after the first large block is freed and keeps later pictures in its heaps (one for
   // each worker thread), where their memory stays with the game after they are let go.
+  // Blocks from this size on (a picture of 180 by 180 pixels) are mappings of their own.
+  constexpr int kOwnMappingFrom = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
 }

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/storage/FolderDurability.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -175,17 +177,6 @@ std::string WriteDurably(const fs::path& file, std::string_view text) {
   return failure;
 }
 
-// Without this the rename itself may be lost by a power cut.
-std::string SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    return Failure("open folder");
-  }
-  std::string failure = ::fsync(fd) == 0 ? "" : Failure("flush folder");
-  ::close(fd);
-  return failure;
-}
-
 // Readers see either the old or the new file, never a mix: the new content goes to a
 // temporary file beside it that is renamed over the old one only once it is on disk.
 std::string ReplaceFile(const fs::path& file, std::string_view text) {
@@ -207,7 +198,7 @@ std::string ReplaceFile(const fs::path& file, std::string_view text) {
     ::unlink(temp.c_str());
     return failure;
   }
-  return SyncFolder(folder);
+  return MakeFolderDurable(folder);
 }
 
 // Temporary files of writers that died before their rename. A live writer's file is left alone.
