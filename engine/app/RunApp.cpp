@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "engine/app/DataFolder.h"
 #include "engine/app/Harness.h"
@@ -62,9 +63,11 @@ int RunApp(int argc, char** argv, const std::function<void()>& registerGame) {
   TTF_Init();
   int status = 0;
   {
-    // Held until the game ends, so a second game on this folder cannot undo this one's saves.
-    SaveFolderLock lock(*dataDir);
-    status = options->headless ? RunHeadless(*options, *dataDir, lock) : RunWindow(*options, *dataDir, lock);
+    // Held until the game ends, so a second game on this folder cannot undo this one's saves. On the
+    // heap: in a page the frames go on after this stack is reused (FrameLoop.h), and they confirm
+    // the lock before each save.
+    auto lock = std::make_unique<SaveFolderLock>(*dataDir);
+    status = options->headless ? RunHeadless(*options, *dataDir, *lock) : RunWindow(*options, *dataDir, *lock);
   }
   CloseGameFonts();
   TTF_Quit();

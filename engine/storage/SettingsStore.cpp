@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/storage/FolderDurability.h"
+#include "engine/storage/MoveAside.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -260,7 +261,7 @@ std::string KeepAside(const fs::path& file, fs::path& keptAs) {
     if (::link(file.c_str(), keptAs.c_str()) == 0) return "";
     if (errno == ENOENT) return "";  // gone meanwhile: nothing left to keep
     if (errno == EEXIST) continue;
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, keptAs.c_str(), RENAME_NOREPLACE) == 0) return "";
+    if (MoveWithoutReplacing(file, keptAs)) return "";
     if (errno == ENOENT) return "";
     if (errno != EEXIST) return Failure("keep the unread file aside as " + keptAs.string());
   }
