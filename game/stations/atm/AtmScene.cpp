@@ -18,10 +18,10 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/stations/atm/DragAtm.h"
 #include "game/toolkit/DropMark.h"
-#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/NotYet.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/outcome/TaskCheer.h"
 #include "game/toolkit/voice/Voice.h"
 #include "game/toolkit/voice/VoiceLines.h"
@@ -469,7 +469,6 @@ void AtmScene::BeforeFailedPopup() {
 
 void AtmScene::downArrow(float pX, float pY) {
   PlaceGuideArrow(pX, pY);
-  SizeArrow(1);
 }
 
 void AtmScene::PointAtMachine() {
@@ -524,12 +523,7 @@ void AtmScene::GuideToObject(engine::GameObject* target, float arrowSize) {
   auto* sprite = target ? target->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sprite) return;
   const engine::Bounds bounds = sprite->WorldBounds();
-  downArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y);
-  SizeArrow(arrowSize);
-}
-
-void AtmScene::SizeArrow(float size) {
-  if (engine::GameObject* arrow = FindNamed("Arrow")) arrow->transform.localScale = {size, size, 1};
+  PlaceGuideArrow((bounds.min.x + bounds.max.x) / 2, bounds.max.y, arrowSize);
 }
 
 bool AtmScene::ViewOpen() const {

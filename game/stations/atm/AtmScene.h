@@ -81,7 +81,6 @@ class AtmScene : public engine::ComponentOf<AtmScene, LevelOutcome> {
   void GuidePinEntry();
   void GuideToServices();
   void GuideToObject(engine::GameObject* target, float arrowSize = 1);
-  void SizeArrow(float size);
   void PointAtMachine();
   engine::GameObject* KeyPressing(const std::string& method, const std::string& argument = {}) const;
   bool ViewOpen() const;

@@ -1,6 +1,7 @@
 #include "game/stations/lobby/Drag.h"
 
 #include "engine/core/GameObject.h"
+#include "game/stations/lobby/HighSchool.h"
 #include "game/toolkit/guidance/GuideArrow.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void Drag::OnDragMove() {
 // The game never hides the pointer, so the release has no cursor to bring back.
 void Drag::OnDragEnd() {
   if (IsTokenSlip()) {
-    PlaceGuideArrow(6.03f, -1.05f);
+    HighSchool::PointAtSlip();
     ReturnToRest();
   }
   Notify(ActionUpEvent);

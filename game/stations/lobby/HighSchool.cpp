@@ -21,10 +21,10 @@
 #include "game/stations/lobby/CharacterNumber.h"
 #include "game/stations/lobby/Drag.h"
 #include "game/toolkit/DropMark.h"
-#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/HappyWave.h"
 #include "game/toolkit/NamedObjects.h"
 #include "game/toolkit/SpriteTint.h"
+#include "game/toolkit/guidance/GuideArrow.h"
 #include "game/toolkit/outcome/TaskCheer.h"
 #include "game/toolkit/voice/Voice.h"
 
@@ -263,7 +263,7 @@ void HighSchool::PrintSlip() {
 
 // Attaching the drag also gives back the hit area the hand took with the last customer's slip.
 void HighSchool::SlipD() {
-  downArrow(6.03f, -1.05f);
+  PointAtSlip();
   Voice::Say("Lobby/GiveSlip");
   LightDropMark(kHandPoint);
   engine::GameObject* slip = FindNamed("Token Slip");
@@ -325,6 +325,10 @@ engine::GameObject* HighSchool::SeatPicture(const std::string& name) {
   if (engine::GameObject* sitting = FindNamed("Sitting")) sitting->transform.localPosition = seat;
   if (seated) seated->SetParent(FindNamed("MyCustomers"));
   return seated;
+}
+
+void HighSchool::PointAtSlip() {
+  PlaceGuideArrow(6.03f, -1.25f, 0.55f);
 }
 
 void HighSchool::downArrow(float pX, float pY) {

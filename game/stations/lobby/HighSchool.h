@@ -50,6 +50,8 @@ class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
   void CharterSeat();
   void downArrow(float pX, float pY);
   void DoorChime();
+  // The arrow on the printed slip, small enough to stay off the machine's keys above it.
+  static void PointAtSlip();
 
  protected:
   void AfterTargetCard() override;

@@ -18,7 +18,7 @@ void RemoveAll(engine::GameObject& object) {
 }
 }  // namespace
 
-void PlaceGuideArrow(float pX, float pY) {
+void PlaceGuideArrow(float pX, float pY, float size) {
   engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow");
   if (!arrow) return;
   TintSprite(*arrow, 0);
@@ -27,6 +27,7 @@ void PlaceGuideArrow(float pX, float pY) {
   RemoveAll<DownArrowEffect>(*arrow);
   RemoveAll<LeftArrowEffect>(*arrow);
   arrow->transform.SetPosition({pX, pY, 0});
+  arrow->transform.localScale = {size, size, 1};
   arrow->AddComponent<DownArrowEffect>();
   TintSprite(*arrow, 1);
 }
