@@ -315,8 +315,12 @@ void Report(const char* play, bool finished, const std::vector<Stretch>& stretch
   }
 }
 
+// The plays to run: all, or those whose name holds this (for a profile of one).
+std::string onlyPlays;
+
 template <typename Level>
 void Time(const char* name, uint64_t seed, Level level) {
+  if (std::string(name).find(onlyPlays) == std::string::npos) return;
   Play play(seed);
   bench::ResetPeakMemory();
   PlayRecorder recorder(play.Played());
@@ -338,7 +342,9 @@ void PlayAll(const char* where) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // play_bench [--free | --two-cores [PLAY]]: one way only, and only the plays named so.
   bool freeOnly = argc > 1 && std::string(argv[1]) == "--free";
+  if (argc > 2) onlyPlays = argv[2];
   bool pinnedOnly = argc > 1 && std::string(argv[1]) == "--two-cores";
   if (!freeOnly && !pinnedOnly) {
     // Each way in a process of its own, so one's memory never shows in the other's peaks.

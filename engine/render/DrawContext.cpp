@@ -36,7 +36,30 @@ PixelRect BoundsOf(const SDL_FRect* rects, int count) {
 
 void ApplyColor(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b));
-  SDL_SetTextureAlphaMod(texture, SdlChannel(c.a));
+  Uint8 alpha = SdlChannel(c.a);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  // An opaque picture drawn opaque covers what is under it: a copy, not a blend.
+  if (TextureIsOpaque(texture))
+    SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// One side of a stretched copy cut to the output: the whole source pixels that cover what shows
+// of [start, start + length) within [0, limit), from `from` to `to`, and where they land.
+struct Span {
+  int from, to;
+  float start, length;
+};
+std::optional<Span> CutToOutput(float start, float length, int sourceLength, float limit) {
+  float shownFrom = std::max(start, 0.0f), shownTo = std::min(start + length, limit);
+  if (shownTo <= shownFrom) return std::nullopt;
+  float perPixel = static_cast<float>(sourceLength) / length;
+  int from = std::clamp(static_cast<int>(std::floor((shownFrom - start) * perPixel)), 0, sourceLength);
+  int to = std::clamp(static_cast<int>(std::ceil((shownTo - start) * perPixel)), from, sourceLength);
+  // The whole pixels may reach a little past the output's edge; squeezed into it by that fraction.
+  float landFrom = std::max(start + static_cast<float>(from) / perPixel, 0.0f);
+  float landTo = std::min(start + static_cast<float>(to) / perPixel, limit);
+  if (to == from || landTo <= landFrom) return std::nullopt;
+  return Span{from, to, landFrom, landTo - landFrom};
 }
 }  // namespace
 
@@ -201,7 +224,35 @@ void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     bool stretched = angle != 0 || dst.w != sourceW || dst.h != sourceH;
     return damage_->Add(Fingerprint(&draw, sizeof draw, kCopies), bounds, stretched);
   }
+  if (angle == 0 && flip == SDL_FLIP_NONE) return CopyStraight(texture, source, dst);
   SDL_RenderCopyExF(sdl_, texture, source, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+// SDL's software renderer stretches a copy that crosses the output's edge whole into a temporary
+// surface first, as large as the copy (a zoomed backdrop: several frames' worth of memory made and
+// cleared every frame). Only what shows is handed to it, so it stretches straight into the frame.
+void DrawContext::CopyStraight(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst) {
+  SDL_Rect whole{0, 0, 0, 0};
+  if (!source) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+    source = &whole;
+  }
+  if (!output_) {
+    output_.emplace();
+    SDL_GetRendererOutputSize(sdl_, &output_->x, &output_->y);
+  }
+  float w = static_cast<float>(output_->x), h = static_cast<float>(output_->y);
+  bool stretched = dst.w != static_cast<float>(source->w) || dst.h != static_cast<float>(source->h);
+  bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= w && dst.y + dst.h <= h;
+  if (!stretched || inside || source->w <= 0 || source->h <= 0) {
+    SDL_RenderCopyF(sdl_, texture, source, &dst);
+    return;
+  }
+  std::optional<Span> x = CutToOutput(dst.x, dst.w, source->w, w), y = CutToOutput(dst.y, dst.h, source->h, h);
+  if (!x || !y) return;
+  SDL_Rect cut{source->x + x->from, source->y + y->from, x->to - x->from, y->to - y->from};
+  SDL_FRect to{x->start, y->start, x->length, y->length};
+  SDL_RenderCopyF(sdl_, texture, &cut, &to);
 }
 
 void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color) {

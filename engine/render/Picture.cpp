@@ -60,6 +60,20 @@ SDL_Surface* InFormat(SDL_Surface* picture, Uint32 format) {
   SDL_FreeSurface(picture);
   return converted;
 }
+// Whether every pixel has full alpha (a backdrop, a wall): copied without blending, a picture is a
+// plain copy of its rows, and stretched, SDL scales it straight into the frame rather than through
+// a temporary surface of the size drawn.
+bool AllOpaque(const SDL_Surface* picture) {
+  const SDL_PixelFormat* f = picture->format;
+  if (f->BytesPerPixel != 4) return false;
+  if (!f->Amask) return true;
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int x = 0; x < picture->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
 }  // namespace
 
 Picture ReadPicture(const PictureKey& key, Uint32 format) {
@@ -74,6 +88,7 @@ Picture ReadPicture(const PictureKey& key, Uint32 format) {
   }
   picture.surface = InFormat(picture.surface, format);
   if (!picture.surface) picture.error = SDL_GetError();
+  else picture.opaque = AllOpaque(picture.surface);
   return picture;
 }
 

@@ -19,6 +19,7 @@ struct PictureKey {
 // A picture's pixels, or why it could not be read.
 struct Picture {
   SDL_Surface* surface = nullptr;
+  bool opaque = false;  // every pixel: its texture can be copied without blending
   std::string error;  // SDL keeps its error text per thread, so it travels with the picture
 };
 

@@ -221,7 +221,7 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     SDL_FreeSurface(picture.surface);
   }
   if (texture) {
-    NumberTexture(texture);
+    NumberTexture(texture, picture.opaque);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
