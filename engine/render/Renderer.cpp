@@ -59,6 +59,7 @@ DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
   shown_ = true;
+  textures_.NextFrame();
   CameraView view = MainView();
   if (damage_) {
     DrawContext record(sdl_, textures_, view);
