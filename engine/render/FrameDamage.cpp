@@ -79,16 +79,13 @@ uint64_t Fingerprint(const void* data, size_t size, uint64_t seed) {
   return seed;
 }
 
-void NumberTexture(SDL_Texture* texture, bool opaque) {
+void NumberTexture(SDL_Texture* texture) {
   static uint64_t next = 0;
-  uint64_t number = (++next << 1) | (opaque ? 1 : 0);
-  if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(number)));
+  if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(++next)));
 }
 
 uint64_t TextureNumber(SDL_Texture* texture) {
   return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)));
 }
-
-bool TextureIsOpaque(SDL_Texture* texture) { return (TextureNumber(texture) & 1) != 0; }
 
 }  // namespace engine

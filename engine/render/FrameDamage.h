@@ -48,10 +48,8 @@ class FrameDamage {
 uint64_t Fingerprint(const void* data, size_t size, uint64_t seed = 14695981039346656037ull);
 
 // Textures are told apart by a number given when they are made, never reused: a new texture may
-// come at the address of one destroyed, with other pixels. The number also keeps whether every
-// pixel of the texture is opaque.
-void NumberTexture(SDL_Texture* texture, bool opaque = false);
+// come at the address of one destroyed, with other pixels.
+void NumberTexture(SDL_Texture* texture);
 uint64_t TextureNumber(SDL_Texture* texture);
-bool TextureIsOpaque(SDL_Texture* texture);
 
 }  // namespace engine

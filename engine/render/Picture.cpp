@@ -60,19 +60,29 @@ SDL_Surface* InFormat(SDL_Surface* picture, Uint32 format) {
   SDL_FreeSurface(picture);
   return converted;
 }
-// Whether every pixel has full alpha (a backdrop, a wall): copied without blending, a picture is a
-// plain copy of its rows, and stretched, SDL scales it straight into the frame rather than through
-// a temporary surface of the size drawn.
-bool AllOpaque(const SDL_Surface* picture) {
-  const SDL_PixelFormat* f = picture->format;
-  if (f->BytesPerPixel != 4) return false;
-  if (!f->Amask) return true;
-  for (int y = 0; y < picture->h; ++y) {
+bool AllOpaque(const SDL_Surface* picture, const SDL_Rect& area) {
+  const Uint32 alpha = picture->format->Amask;
+  for (int y = area.y; y < area.y + area.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-    for (int x = 0; x < picture->w; ++x)
-      if ((row[x] & f->Amask) != f->Amask) return false;
+    for (int x = area.x; x < area.x + area.w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
   }
   return true;
+}
+
+// A backdrop or a wall covers its whole rectangle but for the soft last pixel or two an edge that
+// falls between pixels leaves. Copied without blending, that body is a plain copy of its rows, and
+// stretched, SDL scales it straight into the frame rather than through a temporary surface of the
+// size drawn. Pictures with transparent corners (nearly all the others) are told at their first row.
+SDL_Rect OpaqueBody(const SDL_Surface* picture) {
+  constexpr int kSoftEdge = 2;
+  if (picture->format->BytesPerPixel != 4 || !picture->format->Amask) return {0, 0, 0, 0};
+  for (int inset = 0; inset <= kSoftEdge; ++inset) {
+    SDL_Rect body{inset, inset, picture->w - 2 * inset, picture->h - 2 * inset};
+    if (body.w <= 0 || body.h <= 0) break;
+    if (AllOpaque(picture, body)) return body;
+  }
+  return {0, 0, 0, 0};
 }
 }  // namespace
 
@@ -88,7 +98,7 @@ Picture ReadPicture(const PictureKey& key, Uint32 format) {
   }
   picture.surface = InFormat(picture.surface, format);
   if (!picture.surface) picture.error = SDL_GetError();
-  else picture.opaque = AllOpaque(picture.surface);
+  else picture.opaqueBody = OpaqueBody(picture.surface);
   return picture;
 }
 

@@ -125,6 +125,11 @@ void TextureCache::StartBehind() {
   behind_ = std::make_unique<PictureBatch>(std::vector<PictureKey>{}, std::exchange(behindQueue_, {}), format_);
 }
 
+SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
+  auto it = opaqueBodies_.find(texture);
+  return it != opaqueBodies_.end() ? it->second : SDL_Rect{0, 0, 0, 0};
+}
+
 void TextureCache::NextFrame() {
   ++frame_;
   std::erase_if(wanted_, [&](const auto& item) { return item.second.last + 1 < frame_; });
@@ -187,6 +192,7 @@ void TextureCache::ReleaseUnused() {
 // scene's at once made a long frame. At least one goes each time.
 void TextureCache::DestroyLeaving(std::chrono::steady_clock::time_point until) {
   while (!leaving_.empty()) {
+    opaqueBodies_.erase(leaving_.back());
     SDL_DestroyTexture(leaving_.back());
     leaving_.pop_back();
     if (std::chrono::steady_clock::now() >= until) break;
@@ -306,7 +312,8 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     SDL_FreeSurface(picture.surface);
   }
   if (texture) {
-    NumberTexture(texture, picture.opaque);
+    NumberTexture(texture);
+    if (!SDL_RectEmpty(&picture.opaqueBody)) opaqueBodies_[texture] = picture.opaqueBody;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }

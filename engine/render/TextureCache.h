@@ -42,6 +42,8 @@ class TextureCache {
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);
   // Called once a frame: textures made while the scene runs and not drawn for a while are let go.
   void NextFrame();
+  // The part of a texture of this cache whose every pixel is opaque (see Picture); empty if none.
+  SDL_Rect OpaqueBodyOf(SDL_Texture* texture) const;
 
   // A new scene takes over: textures it does not request before ReleaseUnused are let go of.
   void BeginScene();
@@ -108,6 +110,7 @@ class TextureCache {
   bool behindFrames_ = false;
   uint64_t frame_ = 0;
   std::map<PictureKey, Wanted> wanted_;
+  std::map<SDL_Texture*, SDL_Rect> opaqueBodies_;  // of the textures held that have one
   std::set<PictureKey> prepared_;          // the sizes the scene asked for as it started
   std::unique_ptr<PictureBatch> behind_;  // the new sizes being made while the scene runs
   std::vector<PictureKey> behindQueue_;   // and those to make once it is done
