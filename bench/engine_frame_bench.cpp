@@ -1,10 +1,14 @@
 // Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
 // copies the same textures 1:1 with the same renderer (and one that stretches them to their bounds);
-// the frame rate with drawing off; and the time from starting the executable to its first drawn frame.
+// the same for 100 to 50,000 sprites of 5 and of 54 pixels, where small pictures show the engine's
+// own cost per sprite; the frame rate with drawing off; and the time from starting the executable to
+// its first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +59,80 @@ void BuildBusyScene(Harness& h) {
     text.fontSize = 28;
   }
 }
+
+// `count` sprites `pixels` big, in rows across the whole view.
+void BuildSpriteField(Harness& h, int count, int pixels) {
+  Scene& scene = h.GetScene();
+  auto& camera = scene.AddRoot(std::make_unique<GameObject>("Main Camera"));
+  camera.transform.localPosition = {0, 0, -10};
+  camera.AddComponent<Camera>();
+  const float perUnit = h.Game().GetRenderer()->MainView().PixelsPerUnit();
+  const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.5f)));
+  const int rows = (count + columns - 1) / columns;
+  for (int i = 0; i < count; ++i) {
+    auto& o = scene.AddRoot(std::make_unique<GameObject>("Sprite"));
+    o.transform.localPosition = {-7.2f + 14.4f * (i % columns) / columns, -4.8f + 9.6f * (i / columns) / rows, 0};
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = LoadSprite(kPictures[i % 3]);
+    // At the picture's own shape, its longer side `pixels` long.
+    Vec2 own = r.sprite->WorldSize();
+    r.SetSize(own * (static_cast<float>(pixels) / perUnit / std::max(own.x, own.y)));
+    r.sortingOrder = i % 7;
+  }
+}
+
+// The textures the engine drew each sprite with, at the pixel each lands on, 1:1.
+struct PlainDraw {
+  SDL_Texture* texture;
+  SDL_FRect dst;
+};
+std::vector<PlainDraw> OwnSizeDraws(Harness& h) {
+  Renderer& renderer = *h.Game().GetRenderer();
+  CameraView view = renderer.MainView();
+  std::vector<PlainDraw> draws;
+  h.GetScene().Walk([&](GameObject& o) {
+    if (auto* r = o.GetComponent<SpriteRenderer>()) {
+      Bounds b = r->WorldBounds();
+      Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
+      SDL_Texture* texture = renderer.Textures().Get(*r->sprite, {hi.x - lo.x, hi.y - lo.y});
+      int w = 0, hgt = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &hgt);
+      draws.push_back({texture, {lo.x, lo.y, static_cast<float>(w), static_cast<float>(hgt)}});
+    }
+    return true;
+  });
+  return draws;
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+  Harness h;
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+void BM_PlainSprites(benchmark::State& state) {
+  Harness h;
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  std::vector<PlainDraw> draws = OwnSizeDraws(h);
+  SDL_Renderer* sdl = h.Game().GetRenderer()->Sdl();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (const PlainDraw& d : draws) {
+      SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(d.texture, 255);
+      SDL_RenderCopyF(sdl, d.texture, nullptr, &d.dst);
+    }
+  }
+}
+void SpriteFields(benchmark::internal::Benchmark* b) {
+  for (int pixels : {5, 54})
+    for (int count : {100, 1000, 10000, 50000}) b->Args({count, pixels});
+  b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_EngineSprites)->Apply(SpriteFields);
+BENCHMARK(BM_PlainSprites)->Apply(SpriteFields);
 
 void BM_EngineFrame(benchmark::State& state) {
   Harness h;
@@ -163,6 +241,13 @@ int main(int argc, char** argv) {
               " (goal <= 1.1)\n",
               ours, ownSize, ours / ownSize);
   std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
+  for (int pixels : {5, 54})
+    for (int count : {100, 1000, 10000, 50000}) {
+      std::string args = "/" + std::to_string(count) + "/" + std::to_string(pixels);
+      double engine = reporter.times["BM_EngineSprites" + args], sdl = reporter.times["BM_PlainSprites" + args];
+      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1)\n", count,
+                  pixels, engine, sdl, engine / sdl);
+    }
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
   engine::CloseGameFonts();
