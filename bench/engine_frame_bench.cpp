@@ -16,12 +16,12 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 

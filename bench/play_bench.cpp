@@ -50,12 +50,15 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr auto kPicturesPoll = std::chrono::milliseconds(1);
 constexpr int kPatience = 60 * 60;  // frames: far longer than any step of a level takes
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 std::string SceneName(int index) {
   static const std::map<int, std::string> names = {
-      {BuildIndex::kMainMenu, "menu"}, {BuildIndex::kLevelSelection, "grid"}, {BuildIndex::kLobby, "lobby"},
-      {BuildIndex::kCounter, "desk"},  {BuildIndex::kAtm, "atm"},             {BuildIndex::kCafeteria, "cafeteria"},
+      {BuildIndex::kMainMenu, "menu"},  {BuildIndex::kLevelSelection, "grid"},
+      {BuildIndex::kLobby, "lobby"},    {BuildIndex::kCounter, "desk"},
+      {BuildIndex::kAtm, "atm"},        {BuildIndex::kCafeteria, "cafeteria"},
       {BuildIndex::kLoading, "loading"}};
   auto it = names.find(index);
   return it != names.end() ? it->second : "scene " + std::to_string(index);
@@ -122,8 +125,10 @@ class PlayRecorder {
       if (std::string name = NameNow(); name != current_.name) Open(name);
       current_.frames.push_back(Milliseconds(took));
     }
-    if (h_.Game().WaitingForPictures()) std::this_thread::sleep_for(kPicturesPoll);
-    else std::this_thread::sleep_until(start + kFramePeriod);
+    if (h_.Game().WaitingForPictures())
+      std::this_thread::sleep_for(kPicturesPoll);
+    else
+      std::this_thread::sleep_until(start + kFramePeriod);
   }
 
   void Open(const std::string& name) {
@@ -147,7 +152,8 @@ class PlayRecorder {
 class Play : public countertest::DeskPlay {
  public:
   explicit Play(uint64_t seed)
-      : dataDir_(std::filesystem::temp_directory_path() / ("busyoffice-play-" + std::to_string(std::random_device{}()))) {
+      : dataDir_(std::filesystem::temp_directory_path() /
+                 ("busyoffice-play-" + std::to_string(std::random_device{}()))) {
     game::AdsConsent::isFirstTime = true;
     game::LoadingScreen::stop_ads_at_play = false;
     game::LoadingScreen::loadlevelindex = 0;
@@ -224,7 +230,8 @@ class Play : public countertest::DeskPlay {
     if (!Until([this] { return !LitTokenButtons().empty(); }, "lit token buttons")) return false;
     std::vector<int> lit = LitTokenButtons();
     for (auto n = lit.rbegin(); n != lit.rend(); ++n) h_->TapObject("Btn" + std::to_string(*n));
-    if (!Until([this] { return Object("Arrow").GetComponent<SpriteRenderer>()->tint.a == 1; }, "the slip")) return false;
+    if (!Until([this] { return Object("Arrow").GetComponent<SpriteRenderer>()->tint.a == 1; }, "the slip"))
+      return false;
     h_->Drag("Token Slip", Object("F_Hand").transform.Position().xy());
     if (!Until([this] { return h_->Find("StandChartr1") && Object("StandChartr1").Parent() == &Object("MyCustomers"); },
                "the customer seated"))
@@ -310,8 +317,10 @@ void Report(const char* play, bool finished, const std::vector<Stretch>& stretch
     double perFrame = s.frames.empty() ? 0 : static_cast<double>(s.allocations.count) / s.frames.size();
     char entry[32] = "-";
     if (s.entryMs >= 0) std::snprintf(entry, sizeof entry, "%.1f", s.entryMs);
-    std::printf("  %-11s entry %6s ms  median %5.2f ms  longest %6.2f ms  peak %5.1f MB  %6.0f allocations/frame  %5zu frames\n",
-                s.name.c_str(), entry, Median(s.frames), longest, s.peakKb / 1024.0, perFrame, s.frames.size());
+    std::printf(
+        "  %-11s entry %6s ms  median %5.2f ms  longest %6.2f ms  peak %5.1f MB  %6.0f allocations/frame  %5zu "
+        "frames\n",
+        s.name.c_str(), entry, Median(s.frames), longest, s.peakKb / 1024.0, perFrame, s.frames.size());
   }
 }
 

@@ -33,7 +33,9 @@ extern "C" void* realloc(void* p, size_t n) {
 
 namespace bench {
 
-Allocations AllocationsSoFar() { return {allocations.load(), allocatedBytes.load()}; }
+Allocations AllocationsSoFar() {
+  return {allocations.load(), allocatedBytes.load()};
+}
 
 long PeakMemoryKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -43,6 +45,8 @@ long PeakMemoryKilobytes() {
 }
 
 // Writing 5 there sets the peak back to the present resident set (Linux).
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 }  // namespace bench

@@ -39,23 +39,23 @@ void ApplyColor(SDL_Texture* texture, Color c) {
   SDL_SetTextureAlphaMod(texture, SdlChannel(c.a));
 }
 
-// One side of a stretched copy cut to the output: the whole source pixels that cover what shows
-// of [start, start + length) within [0, limit), from `from` to `to`, and where they land.
+// One side of a stretched copy cut to the output. SDL lands the whole copy on whole pixels, the
+// fractions of its start and of its length cut off, and maps its source onto them; the cut copy
+// lands on what shows of those, from the source pixels that cover it (a fraction of a pixel more
+// at most, squeezed in).
 struct Span {
-  int from, to;
-  float start, length;
+  int from, to;         // source pixels
+  float start, length;  // output pixels, whole
 };
-std::optional<Span> CutToOutput(float start, float length, int sourceLength, float limit) {
-  float shownFrom = std::max(start, 0.0f), shownTo = std::min(start + length, limit);
-  if (shownTo <= shownFrom) return std::nullopt;
-  float perPixel = static_cast<float>(sourceLength) / length;
-  int from = std::clamp(static_cast<int>(std::floor((shownFrom - start) * perPixel)), 0, sourceLength);
-  int to = std::clamp(static_cast<int>(std::ceil((shownTo - start) * perPixel)), from, sourceLength);
-  // The whole pixels may reach a little past the output's edge; squeezed into it by that fraction.
-  float landFrom = std::max(start + static_cast<float>(from) / perPixel, 0.0f);
-  float landTo = std::min(start + static_cast<float>(to) / perPixel, limit);
-  if (to == from || landTo <= landFrom) return std::nullopt;
-  return Span{from, to, landFrom, landTo - landFrom};
+std::optional<Span> CutToOutput(float start, float length, int sourceLength, int limit) {
+  const int first = static_cast<int>(start), count = static_cast<int>(length);
+  const int shownFrom = std::max(first, 0), shownTo = std::min(first + count, limit);
+  if (shownTo <= shownFrom || count <= 0) return std::nullopt;
+  const double perPixel = static_cast<double>(sourceLength) / count;
+  int from = std::clamp(static_cast<int>(std::floor((shownFrom - first) * perPixel)), 0, sourceLength);
+  int to = std::clamp(static_cast<int>(std::ceil((shownTo - first) * perPixel)), from, sourceLength);
+  if (to == from) return std::nullopt;
+  return Span{from, to, static_cast<float>(shownFrom), static_cast<float>(shownTo - shownFrom)};
 }
 }  // namespace
 
@@ -275,7 +275,8 @@ void DrawContext::CopyPiece(SDL_Texture* texture, const SDL_Rect& piece, const S
     SDL_RenderCopyF(sdl_, texture, source, &dst);
     return;
   }
-  std::optional<Span> x = CutToOutput(dst.x, dst.w, source->w, w), y = CutToOutput(dst.y, dst.h, source->h, h);
+  std::optional<Span> x = CutToOutput(dst.x, dst.w, source->w, output_->x);
+  std::optional<Span> y = CutToOutput(dst.y, dst.h, source->h, output_->y);
   if (!x || !y) return;
   SDL_Rect cut{source->x + x->from, source->y + y->from, x->to - x->from, y->to - y->from};
   SDL_FRect to{x->start, y->start, x->length, y->length};

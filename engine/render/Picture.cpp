@@ -98,7 +98,8 @@ Picture ReadPicture(const PictureKey& key, Uint32 format) {
   }
   picture.surface = InFormat(picture.surface, format);
   if (!picture.surface) picture.error = SDL_GetError();
-  else picture.opaqueBody = OpaqueBody(picture.surface);
+  else
+    picture.opaqueBody = OpaqueBody(picture.surface);
   return picture;
 }
 

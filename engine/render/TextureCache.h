@@ -111,9 +111,9 @@ class TextureCache {
   uint64_t frame_ = 0;
   std::map<PictureKey, Wanted> wanted_;
   std::map<SDL_Texture*, SDL_Rect> opaqueBodies_;  // of the textures held that have one
-  std::set<PictureKey> prepared_;          // the sizes the scene asked for as it started
-  std::unique_ptr<PictureBatch> behind_;  // the new sizes being made while the scene runs
-  std::vector<PictureKey> behindQueue_;   // and those to make once it is done
+  std::set<PictureKey> prepared_;                  // the sizes the scene asked for as it started
+  std::unique_ptr<PictureBatch> behind_;           // the new sizes being made while the scene runs
+  std::vector<PictureKey> behindQueue_;            // and those to make once it is done
   uint64_t scene_ = 0;
   int rasterisations_ = 0;
 };
