@@ -236,5 +236,22 @@ TEST_F(TextureCacheTest, APictureRestingAtABorrowedSizeGetsItsOwnTexture) {
   EXPECT_NEAR(textureWidth(), drawn.x, 1) << "drawn 1:1 at rest";
 }
 
+// A form that opens over the desk once made its backdrop, paper and keys in the frame it opened in:
+// 60 ms. The hidden parts of the canvases are made behind the scene's first frames instead.
+TEST(ScenePreparationTest, AHiddenCanvasOpensInAFrameThatMakesNoPicture) {
+  Harness game(AsAWindow());
+  game.LoadSceneFile(Fixture("hidden-form.json"));
+  RunUntilDrawn(game);
+  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() < 3; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Frames(1);
+  }
+  const int made = Textures(game).Rasterisations();
+  EXPECT_EQ(made, 3) << "the star, then the form's backdrop and paper behind the frames";
+  game.Find("Form")->SetActive(true);
+  game.Frames(2);
+  EXPECT_EQ(Textures(game).Rasterisations(), made) << "the frames that show the form made no picture";
+}
+
 }  // namespace
 }  // namespace engine
