@@ -76,7 +76,11 @@ bool AllOpaque(const SDL_Surface* picture, const SDL_Rect& area) {
 // size drawn. Pictures with transparent corners (nearly all the others) are told at their first row.
 SDL_Rect OpaqueBody(const SDL_Surface* picture) {
   constexpr int kSoftEdge = 2;
-  if (picture->format->BytesPerPixel != 4 || !picture->format->Amask) return {0, 0, 0, 0};
+  // Below this a blend costs less than the four more copies of the edges (small sprites by the
+  // thousand showed it).
+  constexpr int kSmallestBody = 64 * 64;
+  if (picture->format->BytesPerPixel != 4 || !picture->format->Amask || picture->w * picture->h < kSmallestBody)
+    return {0, 0, 0, 0};
   for (int inset = 0; inset <= kSoftEdge; ++inset) {
     SDL_Rect body{inset, inset, picture->w - 2 * inset, picture->h - 2 * inset};
     if (body.w <= 0 || body.h <= 0) break;
