@@ -60,6 +60,65 @@ void BuildBusyScene(Harness& h) {
   }
 }
 
+// The same pictures at the same places, handed to SDL directly.
+struct PlainDraw {
+  SDL_Texture* texture;
+  SDL_FRect dst;
+};
+
+// Each sprite's texture, over the pixels its bounds cover.
+std::vector<PlainDraw> SpriteDraws(Harness& h) {
+  Renderer& renderer = *h.Game().GetRenderer();
+  std::vector<PlainDraw> draws;
+  CameraView view = renderer.MainView();
+  h.GetScene().Walk([&](GameObject& o) {
+    if (auto* r = o.GetComponent<SpriteRenderer>()) {
+      Bounds b = r->WorldBounds();
+      Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
+      Vec2 size{hi.x - lo.x, hi.y - lo.y};
+      draws.push_back({renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}});
+    }
+    return true;
+  });
+  return draws;
+}
+
+// With `ownSize`, each texture at its own size (what a 1:1 copy costs), else stretched to its place.
+void CopyPlainly(benchmark::State& state, SDL_Renderer* sdl, const std::vector<PlainDraw>& draws, bool ownSize) {
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (const PlainDraw& d : draws) {
+      SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(d.texture, 255);
+      SDL_FRect dst = d.dst;
+      if (int w = 0, h = 0; ownSize && SDL_QueryTexture(d.texture, nullptr, nullptr, &w, &h) == 0) {
+        dst.w = static_cast<float>(w);
+        dst.h = static_cast<float>(h);
+      }
+      SDL_RenderCopyExF(sdl, d.texture, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
+    }
+  }
+}
+
+void DrawPlainFrames(benchmark::State& state, bool ownSize) {
+  Harness h;
+  BuildBusyScene(h);
+  h.Frames(2);  // every texture exists now, in the same renderer
+  Renderer& renderer = *h.Game().GetRenderer();
+  std::vector<PlainDraw> draws = SpriteDraws(h);
+  std::vector<std::unique_ptr<OwnedTexture>> texts;
+  for (int i = 0; i < kTexts; ++i) {
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(GameFont(28, true), ("Level " + std::to_string(i + 1)).c_str(), {255, 255, 255, 255});
+    texts.push_back(std::make_unique<OwnedTexture>(SDL_CreateTextureFromSurface(renderer.Sdl(), s), s->w, s->h));
+    draws.push_back(
+        {texts.back()->texture, {60.0f + (i % 10) * 125.0f, 800.0f - (i / 10) * 160.0f, float(s->w), float(s->h)}});
+    SDL_FreeSurface(s);
+  }
+  CopyPlainly(state, renderer.Sdl(), draws, ownSize);
+}
+
 // `count` sprites `pixels` big, in rows across the whole view.
 void BuildSpriteField(Harness& h, int count, int pixels) {
   Scene& scene = h.GetScene();
@@ -81,29 +140,6 @@ void BuildSpriteField(Harness& h, int count, int pixels) {
   }
 }
 
-// The textures the engine drew each sprite with, at the pixel each lands on, 1:1.
-struct PlainDraw {
-  SDL_Texture* texture;
-  SDL_FRect dst;
-};
-std::vector<PlainDraw> OwnSizeDraws(Harness& h) {
-  Renderer& renderer = *h.Game().GetRenderer();
-  CameraView view = renderer.MainView();
-  std::vector<PlainDraw> draws;
-  h.GetScene().Walk([&](GameObject& o) {
-    if (auto* r = o.GetComponent<SpriteRenderer>()) {
-      Bounds b = r->WorldBounds();
-      Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
-      SDL_Texture* texture = renderer.Textures().Get(*r->sprite, {hi.x - lo.x, hi.y - lo.y});
-      int w = 0, hgt = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &w, &hgt);
-      draws.push_back({texture, {lo.x, lo.y, static_cast<float>(w), static_cast<float>(hgt)}});
-    }
-    return true;
-  });
-  return draws;
-}
-
 void BM_EngineSprites(benchmark::State& state) {
   Harness h;
   BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -114,17 +150,7 @@ void BM_PlainSprites(benchmark::State& state) {
   Harness h;
   BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   h.Frames(2);
-  std::vector<PlainDraw> draws = OwnSizeDraws(h);
-  SDL_Renderer* sdl = h.Game().GetRenderer()->Sdl();
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    for (const PlainDraw& d : draws) {
-      SDL_SetTextureColorMod(d.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(d.texture, 255);
-      SDL_RenderCopyF(sdl, d.texture, nullptr, &d.dst);
-    }
-  }
+  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h), true);
 }
 void SpriteFields(benchmark::internal::Benchmark* b) {
   for (int pixels : {5, 54})
@@ -142,51 +168,6 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-// The same pictures at the same places, handed to SDL directly; with `ownSize`, each texture at its
-// own size (what a 1:1 copy costs).
-void DrawPlainFrames(benchmark::State& state, bool ownSize) {
-  Harness h;
-  BuildBusyScene(h);
-  h.Frames(2);  // every texture exists now, in the same renderer
-  Renderer& renderer = *h.Game().GetRenderer();
-  struct Draw {
-    SDL_Texture* texture;
-    SDL_FRect dst;
-  };
-  std::vector<Draw> draws;
-  CameraView view = renderer.MainView();
-  h.GetScene().Walk([&](GameObject& o) {
-    if (auto* r = o.GetComponent<SpriteRenderer>()) {
-      Bounds b = r->WorldBounds();
-      Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
-      Vec2 size{hi.x - lo.x, hi.y - lo.y};
-      draws.push_back({renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}});
-    }
-    return true;
-  });
-  std::vector<std::unique_ptr<OwnedTexture>> texts;
-  for (int i = 0; i < kTexts; ++i) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(GameFont(28, true), ("Level " + std::to_string(i + 1)).c_str(), {255, 255, 255, 255});
-    texts.push_back(std::make_unique<OwnedTexture>(SDL_CreateTextureFromSurface(renderer.Sdl(), s), s->w, s->h));
-    draws.push_back({texts.back()->texture, {60.0f + (i % 10) * 125.0f, 800.0f - (i / 10) * 160.0f, float(s->w), float(s->h)}});
-    SDL_FreeSurface(s);
-  }
-  SDL_Renderer* sdl = renderer.Sdl();
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    for (const Draw& d : draws) {
-      SDL_SetTextureColorMod(d.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(d.texture, 255);
-      SDL_FRect dst = d.dst;
-      if (int w = 0, h = 0; ownSize && SDL_QueryTexture(d.texture, nullptr, nullptr, &w, &h) == 0) {
-        dst.w = static_cast<float>(w);
-        dst.h = static_cast<float>(h);
-      }
-      SDL_RenderCopyExF(sdl, d.texture, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
-    }
-  }
-}
 void BM_PlainSdlFrame(benchmark::State& state) { DrawPlainFrames(state, false); }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 

@@ -178,6 +178,15 @@ TEST(ScenePreparationTest, AGameStartedBeforeItsWindowShowsTheFirstFrameOfTheWin
   }
 }
 
+// Frames as a window runs them, looking in now and then, until that many pictures have been made
+// (those it makes behind its frames), or a good while has passed.
+void RunUntilMade(Harness& game, int pictures) {
+  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() < pictures; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Frames(1);
+  }
+}
+
 // A zoom once made each size past borrowing distance on the spot: a frame of 60 ms for a backdrop,
 // and every size of it held at once. A window now draws the nearest texture it has while the size
 // moves, and makes only the size the picture comes to rest at, on a worker.
@@ -185,11 +194,7 @@ TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItR
   Harness game(AsAWindow());
   game.LoadSceneFile(Fixture("pictures-first.json"));
   RunUntilDrawn(game);
-  // The hidden popup's picture comes behind the first frames.
-  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() < 3; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    game.Frames(1);
-  }
+  RunUntilMade(game, 3);  // the hidden popup's picture comes behind the first frames
   GameObject& panel = *game.Find("Panel");
   const SpriteRenderer& renderer = *panel.GetComponent<SpriteRenderer>();
   const size_t held = Textures(game).Count();
@@ -200,10 +205,7 @@ TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItR
     game.Frames(1);
     ASSERT_EQ(Textures(game).Rasterisations(), made) << "frame " << frame << " made a picture";
   }
-  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() == made; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    game.Frames(1);
-  }
+  RunUntilMade(game, made + 1);
   EXPECT_EQ(Textures(game).Rasterisations(), made + 1) << "the size it rests at, and only that";
   const Vec2 drawn = DrawnSize(game, renderer);
   int width = 0, height = 0;
@@ -242,10 +244,7 @@ TEST(ScenePreparationTest, AHiddenCanvasOpensInAFrameThatMakesNoPicture) {
   Harness game(AsAWindow());
   game.LoadSceneFile(Fixture("hidden-form.json"));
   RunUntilDrawn(game);
-  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() < 3; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    game.Frames(1);
-  }
+  RunUntilMade(game, 3);
   const int made = Textures(game).Rasterisations();
   EXPECT_EQ(made, 3) << "the star, then the form's backdrop and paper behind the frames";
   game.Find("Form")->SetActive(true);
