@@ -1,10 +1,14 @@
 // Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
 // copies the same textures 1:1 with the same renderer (and one that stretches them to their bounds);
-// the frame rate with drawing off; and the time from starting the executable to its first drawn frame.
+// the same for 100 to 50,000 sprites of 5 and of 54 pixels, where small pictures show the engine's
+// own cost per sprite; the frame rate with drawing off; and the time from starting the executable to
+// its first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,12 +16,12 @@
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
@@ -56,26 +60,16 @@ void BuildBusyScene(Harness& h) {
   }
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-  Harness h;
-  BuildBusyScene(h);
-  h.Frames(2);
-  for (auto _ : state) h.Frames(1);
-}
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+// The same pictures at the same places, handed to SDL directly.
+struct PlainDraw {
+  SDL_Texture* texture;
+  SDL_FRect dst;
+};
 
-// The same pictures at the same places, handed to SDL directly; with `ownSize`, each texture at its
-// own size (what a 1:1 copy costs).
-void DrawPlainFrames(benchmark::State& state, bool ownSize) {
-  Harness h;
-  BuildBusyScene(h);
-  h.Frames(2);  // every texture exists now, in the same renderer
+// Each sprite's texture, over the pixels its bounds cover.
+std::vector<PlainDraw> SpriteDraws(Harness& h) {
   Renderer& renderer = *h.Game().GetRenderer();
-  struct Draw {
-    SDL_Texture* texture;
-    SDL_FRect dst;
-  };
-  std::vector<Draw> draws;
+  std::vector<PlainDraw> draws;
   CameraView view = renderer.MainView();
   h.GetScene().Walk([&](GameObject& o) {
     if (auto* r = o.GetComponent<SpriteRenderer>()) {
@@ -86,18 +80,15 @@ void DrawPlainFrames(benchmark::State& state, bool ownSize) {
     }
     return true;
   });
-  std::vector<std::unique_ptr<OwnedTexture>> texts;
-  for (int i = 0; i < kTexts; ++i) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(GameFont(28, true), ("Level " + std::to_string(i + 1)).c_str(), {255, 255, 255, 255});
-    texts.push_back(std::make_unique<OwnedTexture>(SDL_CreateTextureFromSurface(renderer.Sdl(), s), s->w, s->h));
-    draws.push_back({texts.back()->texture, {60.0f + (i % 10) * 125.0f, 800.0f - (i / 10) * 160.0f, float(s->w), float(s->h)}});
-    SDL_FreeSurface(s);
-  }
-  SDL_Renderer* sdl = renderer.Sdl();
+  return draws;
+}
+
+// With `ownSize`, each texture at its own size (what a 1:1 copy costs), else stretched to its place.
+void CopyPlainly(benchmark::State& state, SDL_Renderer* sdl, const std::vector<PlainDraw>& draws, bool ownSize) {
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    for (const Draw& d : draws) {
+    for (const PlainDraw& d : draws) {
       SDL_SetTextureColorMod(d.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(d.texture, 255);
       SDL_FRect dst = d.dst;
@@ -109,6 +100,74 @@ void DrawPlainFrames(benchmark::State& state, bool ownSize) {
     }
   }
 }
+
+void DrawPlainFrames(benchmark::State& state, bool ownSize) {
+  Harness h;
+  BuildBusyScene(h);
+  h.Frames(2);  // every texture exists now, in the same renderer
+  Renderer& renderer = *h.Game().GetRenderer();
+  std::vector<PlainDraw> draws = SpriteDraws(h);
+  std::vector<std::unique_ptr<OwnedTexture>> texts;
+  for (int i = 0; i < kTexts; ++i) {
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(GameFont(28, true), ("Level " + std::to_string(i + 1)).c_str(), {255, 255, 255, 255});
+    texts.push_back(std::make_unique<OwnedTexture>(SDL_CreateTextureFromSurface(renderer.Sdl(), s), s->w, s->h));
+    draws.push_back(
+        {texts.back()->texture, {60.0f + (i % 10) * 125.0f, 800.0f - (i / 10) * 160.0f, float(s->w), float(s->h)}});
+    SDL_FreeSurface(s);
+  }
+  CopyPlainly(state, renderer.Sdl(), draws, ownSize);
+}
+
+// `count` sprites `pixels` big, in rows across the whole view.
+void BuildSpriteField(Harness& h, int count, int pixels) {
+  Scene& scene = h.GetScene();
+  auto& camera = scene.AddRoot(std::make_unique<GameObject>("Main Camera"));
+  camera.transform.localPosition = {0, 0, -10};
+  camera.AddComponent<Camera>();
+  const float perUnit = h.Game().GetRenderer()->MainView().PixelsPerUnit();
+  const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.5f)));
+  const int rows = (count + columns - 1) / columns;
+  for (int i = 0; i < count; ++i) {
+    auto& o = scene.AddRoot(std::make_unique<GameObject>("Sprite"));
+    o.transform.localPosition = {-7.2f + 14.4f * (i % columns) / columns, -4.8f + 9.6f * (i / columns) / rows, 0};
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = LoadSprite(kPictures[i % 3]);
+    // At the picture's own shape, its longer side `pixels` long.
+    Vec2 own = r.sprite->WorldSize();
+    r.SetSize(own * (static_cast<float>(pixels) / perUnit / std::max(own.x, own.y)));
+    r.sortingOrder = i % 7;
+  }
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+  Harness h;
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+void BM_PlainSprites(benchmark::State& state) {
+  Harness h;
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h), true);
+}
+void SpriteFields(benchmark::internal::Benchmark* b) {
+  for (int pixels : {5, 54})
+    for (int count : {100, 1000, 10000, 50000}) b->Args({count, pixels});
+  b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_EngineSprites)->Apply(SpriteFields);
+BENCHMARK(BM_PlainSprites)->Apply(SpriteFields);
+
+void BM_EngineFrame(benchmark::State& state) {
+  Harness h;
+  BuildBusyScene(h);
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainSdlFrame(benchmark::State& state) { DrawPlainFrames(state, false); }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
@@ -163,6 +222,13 @@ int main(int argc, char** argv) {
               " (goal <= 1.1)\n",
               ours, ownSize, ours / ownSize);
   std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
+  for (int pixels : {5, 54})
+    for (int count : {100, 1000, 10000, 50000}) {
+      std::string args = "/" + std::to_string(count) + "/" + std::to_string(pixels);
+      double engine = reporter.times["BM_EngineSprites" + args], sdl = reporter.times["BM_PlainSprites" + args];
+      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1)\n", count,
+                  pixels, engine, sdl, engine / sdl);
+    }
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
   engine::CloseGameFonts();

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/ProcessMeasures.h"
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
 #include "engine/ui/Fonts.h"
@@ -28,30 +28,6 @@
 #include "game/shell/BtnsLevel.h"
 #include "game/shell/LobbyRoster.h"
 #include "game/shell/SelectionS.h"
-
-// Every allocation of the process (the game's, SDL's and its image loaders') passes through here.
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* __libc_calloc(size_t, size_t);
-extern "C" void* __libc_realloc(void*, size_t);
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<long> allocatedBytes{0};
-}  // namespace
-extern "C" void* malloc(size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  allocatedBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
-  return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t count, size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  allocatedBytes.fetch_add(static_cast<long>(count * n), std::memory_order_relaxed);
-  return __libc_calloc(count, n);
-}
-extern "C" void* realloc(void* p, size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  allocatedBytes.fetch_add(static_cast<long>(n), std::memory_order_relaxed);
-  return __libc_realloc(p, n);
-}
 
 namespace {
 
@@ -97,7 +73,7 @@ void Tour() {
     h.Game().GetScenes().LoadScene(index);
     std::vector<double> frames;
     for (int i = 0; i < kFramesPerScene; ++i) {
-      long a = allocations.load(), b = allocatedBytes.load();
+      bench::Allocations before = bench::AllocationsSoFar();
       auto start = Clock::now();
       h.Frames(1);
       frames.push_back(Milliseconds(Clock::now() - start));
@@ -107,8 +83,9 @@ void Tour() {
       // The load frame and the scene's first frames set it up; the rest are what a player sits through.
       if (i >= 10) {
         ++drawnFrames;
-        tourAllocations += allocations.load() - a;
-        tourBytes += allocatedBytes.load() - b;
+        bench::Allocations after = bench::AllocationsSoFar();
+        tourAllocations += after.count - before.count;
+        tourBytes += after.bytes - before.bytes;
       }
     }
     std::printf("%-6d %10.2f %10.2f %10.2f\n", index, Median(frames), frames[0],

@@ -6,6 +6,10 @@ set(BUSY_APP_ID "org.busyoffice.BusyOffice")
 set(BUSY_DATA_DESTINATION "share/busyoffice")
 
 install(TARGETS busyoffice RUNTIME DESTINATION bin)
+install(CODE [[
+  if(NOT CMAKE_INSTALL_DO_STRIP)
+    message(STATUS "The executable keeps its symbols; `cmake --install ... --strip` leaves them out (the package always does)")
+  endif()]])
 
 set(icon_svg "${BUSY_ASSET_DIR}/sprites/Icon/AppIcon.svg")
 set(icon_dir "${CMAKE_BINARY_DIR}/packaging/icons")
@@ -28,14 +32,38 @@ install(DIRECTORY "${BUSY_ASSET_DIR}/scenes" "${BUSY_ASSET_DIR}/prefabs" "${BUSY
 install(DIRECTORY "${BUSY_GENERATED_ASSET_DIR}/sprites" "${BUSY_GENERATED_ASSET_DIR}/sounds"
         DESTINATION "${BUSY_DATA_DESTINATION}"
         PATTERN "Fixture" EXCLUDE)
-# The font is Debian's own (a dependency of the package), linked rather than copied.
-set(font_links "${CMAKE_BINARY_DIR}/packaging/fonts")
-file(MAKE_DIRECTORY "${font_links}")
-foreach(font "${BUSY_FONT_BOLD}" "${BUSY_FONT_REGULAR}")
-  get_filename_component(font_name "${font}" NAME)
-  file(CREATE_LINK "${font}" "${font_links}/${font_name}" SYMBOLIC)
+# The font is Debian's own (a dependency of the package), linked rather than copied: relative where
+# the font lies under the same prefix (the package), so the link holds wherever the tree is
+# unpacked, and absolute elsewhere (`cmake --install --prefix DIR`).
+install(CODE "
+  foreach(font \"${BUSY_FONT_BOLD}\" \"${BUSY_FONT_REGULAR}\")
+    get_filename_component(name \"\${font}\" NAME)
+    set(folder \"\${CMAKE_INSTALL_PREFIX}/${BUSY_DATA_DESTINATION}/fonts\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${folder}\")
+    set(target \"\${font}\")
+    string(FIND \"\${font}\" \"\${CMAKE_INSTALL_PREFIX}/\" under)
+    if(under EQUAL 0)
+      file(RELATIVE_PATH target \"\${folder}\" \"\${font}\")
+    endif()
+    message(STATUS \"Linking: \$ENV{DESTDIR}\${folder}/\${name} -> \${target}\")
+    file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${folder}/\${name}\" SYMBOLIC)
+  endforeach()")
+
+# What Debian asks of every package: the copyright, the changelog and a manual page, compressed
+# without a time stamp so the package is the same each time it is built.
+set(doc_dir "${CMAKE_BINARY_DIR}/packaging/doc")
+file(MAKE_DIRECTORY "${doc_dir}")
+foreach(piece changelog busyoffice.6)
+  add_custom_command(
+    OUTPUT "${doc_dir}/${piece}.gz"
+    COMMAND gzip -9n -c "${CMAKE_CURRENT_LIST_DIR}/${piece}" > "${doc_dir}/${piece}.gz"
+    DEPENDS "${CMAKE_CURRENT_LIST_DIR}/${piece}"
+    COMMENT "Compressing ${piece}")
+  list(APPEND doc_files "${doc_dir}/${piece}.gz")
 endforeach()
-install(DIRECTORY "${font_links}" DESTINATION "${BUSY_DATA_DESTINATION}")
+add_custom_target(package_docs ALL DEPENDS ${doc_files})
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" "${doc_dir}/changelog.gz" DESTINATION share/doc/busyoffice)
+install(FILES "${doc_dir}/busyoffice.6.gz" DESTINATION share/man/man6)
 
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/${BUSY_APP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/${BUSY_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
@@ -47,15 +75,18 @@ set(CPACK_PACKAGE_VERSION "0.1.0")
 set(CPACK_PACKAGE_VENDOR "The Busy Office team")
 set(CPACK_PACKAGE_CONTACT "The Busy Office team <team@busyoffice.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bright office game for young children")
+# Debian shows the description as lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Children run the stations of a small office: a lobby with a token machine and seats, a counter
-desk with forms, bank notes and a stamp, an ATM and a cafeteria. Made for small hands and for
-children who are only beginning to read.")
+    "Children run the stations of a small office: a lobby with a token machine
+and seats, a counter desk with forms, bank notes and a stamp, an ATM and a
+cafeteria. Made for small hands and for children who are only beginning to
+read.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# Where Debian files its games for children that teach (a game in "games" would belong in /usr/games).
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the SDL libraries, found from what the game links
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika")
 include(CPack)

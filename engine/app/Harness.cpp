@@ -83,11 +83,13 @@ void Harness::LoadBuildIndex(int buildIndex) {
 }
 
 void Harness::Step(const std::function<void(Input&)>& events) {
+  auto start = std::chrono::steady_clock::now();
   Input& input = runtime_->GetInput();
   input.BeginFrame();
   if (events) events(input);
   runtime_->Frame(Runtime::kFixedStep);
   if (setup_.draw) runtime_->Draw();
+  if (afterEachFrame_) afterEachFrame_(std::chrono::steady_clock::now() - start);
 }
 
 void Harness::Frames(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -76,6 +77,10 @@ class Harness {
   // Called once each gesture of a player has been played (the release of a tap or a drag, a click,
   // a key, typing): a test can stop a playthrough after any step of it.
   void AfterEachGesture(std::function<void()> listener) { afterEachGesture_ = std::move(listener); }
+  // Called after every frame (its step and its drawing) with the time the two took: a benchmark
+  // times a playthrough frame by frame, and may pace the frames as a window would.
+  using FrameListener = std::function<void(std::chrono::steady_clock::duration)>;
+  void AfterEachFrame(FrameListener listener) { afterEachFrame_ = std::move(listener); }
 
   // As the game finds objects: the first active object of the name in hierarchy order, else the
   // first inactive one. "A/B" is B found that way among the descendants of A.
@@ -103,6 +108,7 @@ class Harness {
   Runtime* runtime_ = nullptr;
   Vec2 pointerWorld_;
   std::function<void()> afterEachGesture_;
+  FrameListener afterEachFrame_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ Runtime::Runtime(Config config)
       services_(MakeServices()),
       waitForPictures_(config.waitForPictures) {
   if (renderer_ && config.redrawChangesOnly) renderer_->RedrawChangesOnly();
+  if (renderer_ && !config.waitForPictures) renderer_->Textures().MakeNewSizesBehindFrames();
   platform_->SetNetworkOverride(config.network);
   scene_.AddListener(tweens_);
   scene_.AddListener(physics_);

@@ -38,6 +38,25 @@ void ApplyColor(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b));
   SDL_SetTextureAlphaMod(texture, SdlChannel(c.a));
 }
+
+// One side of a stretched copy cut to the output. SDL lands the whole copy on whole pixels, the
+// fractions of its start and of its length cut off, and maps its source onto them; the cut copy
+// lands on what shows of those, from the source pixels that cover it (a fraction of a pixel more
+// at most, squeezed in).
+struct Span {
+  int from, to;         // source pixels
+  float start, length;  // output pixels, whole
+};
+std::optional<Span> CutToOutput(float start, float length, int sourceLength, int limit) {
+  const int first = static_cast<int>(start), count = static_cast<int>(length);
+  const int shownFrom = std::max(first, 0), shownTo = std::min(first + count, limit);
+  if (shownTo <= shownFrom || count <= 0) return std::nullopt;
+  const double perPixel = static_cast<double>(sourceLength) / count;
+  int from = std::clamp(static_cast<int>(std::floor((shownFrom - first) * perPixel)), 0, sourceLength);
+  int to = std::clamp(static_cast<int>(std::ceil((shownTo - first) * perPixel)), from, sourceLength);
+  if (to == from) return std::nullopt;
+  return Span{from, to, static_cast<float>(shownFrom), static_cast<float>(shownTo - shownFrom)};
+}
 }  // namespace
 
 // A picture many screens across (a scale run away at run time) shows nothing useful, and a
@@ -201,7 +220,67 @@ void DrawContext::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     bool stretched = angle != 0 || dst.w != sourceW || dst.h != sourceH;
     return damage_->Add(Fingerprint(&draw, sizeof draw, kCopies), bounds, stretched);
   }
+  if (angle == 0 && flip == SDL_FLIP_NONE) return CopyStraight(texture, source, dst, color.a >= 1);
   SDL_RenderCopyExF(sdl_, texture, source, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture with an opaque body, drawn opaque, is copied in up to five pieces: the body without
+// blending, the soft edges around it blended as usual (each the same pixels a whole blended copy
+// gives: a blend of an opaque pixel is that pixel).
+void DrawContext::CopyStraight(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque) {
+  SDL_Rect whole{0, 0, 0, 0};
+  if (!source) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+    source = &whole;
+  }
+  SDL_Rect body = textures_.OpaqueBodyOf(texture), inside{0, 0, 0, 0};
+  if (!opaque || !SDL_IntersectRect(&body, source, &inside)) {
+    CopyPiece(texture, *source, dst);
+    return;
+  }
+  float perX = dst.w / static_cast<float>(source->w), perY = dst.h / static_cast<float>(source->h);
+  // A 1:1 copy lands where SDL puts the whole one, at whole pixels (it cuts the fraction off).
+  bool same = perX == 1 && perY == 1;
+  float x = same ? std::trunc(dst.x) : dst.x, y = same ? std::trunc(dst.y) : dst.y;
+  auto piece = [&](int x0, int y0, int x1, int y1, SDL_BlendMode blend) {
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_FRect to{x + static_cast<float>(x0 - source->x) * perX, y + static_cast<float>(y0 - source->y) * perY,
+                 static_cast<float>(x1 - x0) * perX, static_cast<float>(y1 - y0) * perY};
+    SDL_SetTextureBlendMode(texture, blend);
+    CopyPiece(texture, {x0, y0, x1 - x0, y1 - y0}, to);
+  };
+  int left = source->x, top = source->y, right = source->x + source->w, bottom = source->y + source->h;
+  int bodyRight = inside.x + inside.w, bodyBottom = inside.y + inside.h;
+  piece(inside.x, inside.y, bodyRight, bodyBottom, SDL_BLENDMODE_NONE);
+  piece(left, top, right, inside.y, SDL_BLENDMODE_BLEND);
+  piece(left, bodyBottom, right, bottom, SDL_BLENDMODE_BLEND);
+  piece(left, inside.y, inside.x, bodyBottom, SDL_BLENDMODE_BLEND);
+  piece(bodyRight, inside.y, right, bodyBottom, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+// SDL's software renderer stretches a copy that crosses the output's edge whole into a temporary
+// surface first, as large as the copy (a zoomed backdrop: several frames' worth of memory made and
+// cleared every frame). Only what shows is handed to it, so it stretches straight into the frame.
+void DrawContext::CopyPiece(SDL_Texture* texture, const SDL_Rect& piece, const SDL_FRect& dst) {
+  const SDL_Rect* source = &piece;
+  if (!output_) {
+    output_.emplace();
+    SDL_GetRendererOutputSize(sdl_, &output_->x, &output_->y);
+  }
+  float w = static_cast<float>(output_->x), h = static_cast<float>(output_->y);
+  bool stretched = dst.w != static_cast<float>(source->w) || dst.h != static_cast<float>(source->h);
+  bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= w && dst.y + dst.h <= h;
+  if (!stretched || inside || source->w <= 0 || source->h <= 0) {
+    SDL_RenderCopyF(sdl_, texture, source, &dst);
+    return;
+  }
+  std::optional<Span> x = CutToOutput(dst.x, dst.w, source->w, output_->x);
+  std::optional<Span> y = CutToOutput(dst.y, dst.h, source->h, output_->y);
+  if (!x || !y) return;
+  SDL_Rect cut{source->x + x->from, source->y + y->from, x->to - x->from, y->to - y->from};
+  SDL_FRect to{x->start, y->start, x->length, y->length};
+  SDL_RenderCopyF(sdl_, texture, &cut, &to);
 }
 
 void DrawContext::FillQuadWorld(Vec2 center, Vec2 size, float angleDegrees, Color color) {

@@ -88,6 +88,8 @@ class DrawContext {
   void Prepare(const Sprite& sprite, Vec2 pixelSize, const PixelRect& reach, Color color);
   void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle, SDL_FPoint center,
             int flip, Color color);
+  void CopyStraight(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque);
+  void CopyPiece(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst);
 
   SDL_Renderer* sdl_;
   TextureCache& textures_;
@@ -100,6 +102,7 @@ class DrawContext {
   std::optional<std::chrono::steady_clock::time_point> textsUntil_;
   bool renderedText_ = false;
   bool textsLeft_ = false;
+  std::optional<SDL_Point> output_;  // the output's size in pixels, asked for once
 };
 
 }  // namespace engine

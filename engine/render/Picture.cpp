@@ -14,9 +14,8 @@ namespace engine {
 namespace {
 SDL_Surface* StretchedTo(SDL_Surface* picture, int width, int height) {
   if (picture->w == width && picture->h == height) return picture;
-  SDL_Surface* source = picture->format->BytesPerPixel == 4
-                            ? picture
-                            : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* source =
+      picture->format->BytesPerPixel == 4 ? picture : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_Surface* stretched =
       source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format) : nullptr;
   if (stretched) {
@@ -84,6 +83,35 @@ SDL_Surface* RasterisedSvg(const PictureKey& key) {
   if (rw) SDL_RWclose(rw);
   return surface;
 }
+
+bool AllOpaque(const SDL_Surface* picture, const SDL_Rect& area) {
+  const Uint32 alpha = picture->format->Amask;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int x = area.x; x < area.x + area.w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
+}
+
+// A backdrop or a wall covers its whole rectangle but for the soft last pixel or two an edge that
+// falls between pixels leaves. Copied without blending, that body is a plain copy of its rows, and
+// stretched, SDL scales it straight into the frame rather than through a temporary surface of the
+// size drawn. Pictures with transparent corners (nearly all the others) are told at their first row.
+SDL_Rect OpaqueBody(const SDL_Surface* picture) {
+  constexpr int kSoftEdge = 2;
+  // Below this a blend costs less than the four more copies of the edges (small sprites by the
+  // thousand showed it).
+  constexpr int kSmallestBody = 64 * 64;
+  if (picture->format->BytesPerPixel != 4 || !picture->format->Amask || picture->w * picture->h < kSmallestBody)
+    return {0, 0, 0, 0};
+  for (int inset = 0; inset <= kSoftEdge; ++inset) {
+    SDL_Rect body{inset, inset, picture->w - 2 * inset, picture->h - 2 * inset};
+    if (body.w <= 0 || body.h <= 0) break;
+    if (AllOpaque(picture, body)) return body;
+  }
+  return {0, 0, 0, 0};
+}
 }  // namespace
 
 Picture ReadPicture(const PictureKey& key, Uint32 format) {
@@ -97,7 +125,10 @@ Picture ReadPicture(const PictureKey& key, Uint32 format) {
     SDL_RWclose(rw);
   }
   picture.surface = InFormat(picture.surface, format);
-  if (!picture.surface) picture.error = SDL_GetError();
+  if (!picture.surface)
+    picture.error = SDL_GetError();
+  else
+    picture.opaqueBody = OpaqueBody(picture.surface);
   return picture;
 }
 
@@ -109,6 +140,8 @@ SDL_Point PictureSizeOf(const PictureKey& key) {
   return {static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale))};
 }
 
-void PrepareImageReaders() { IMG_Init(IMG_INIT_PNG); }
+void PrepareImageReaders() {
+  IMG_Init(IMG_INIT_PNG);
+}
 
 }  // namespace engine

@@ -19,6 +19,9 @@ struct PictureKey {
 // A picture's pixels, or why it could not be read.
 struct Picture {
   SDL_Surface* surface = nullptr;
+  // The rectangle every pixel inside of is opaque (the whole picture less its soft edge, for a
+  // backdrop): that part of its texture is copied without blending. Empty for most pictures.
+  SDL_Rect opaqueBody{0, 0, 0, 0};
   std::string error;  // SDL keeps its error text per thread, so it travels with the picture
 };
 

@@ -13,13 +13,36 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
 namespace {
 // How long one frame spends on a new scene's pictures and texts; the rest wait for the next frame.
 constexpr auto kPictureWork = std::chrono::milliseconds(2);
+
+void RequestHiddenImages(GameObject& object, const UiPlacement& placement, DrawContext& later) {
+  if (!object.ActiveInHierarchy())
+    for (const auto& c : object.Components())
+      if (const auto* image = dynamic_cast<const Image*>(c.get())) image->DrawUi(later, placement);
+  for (const auto& child : object.Children())
+    if (!child->IsDestroyed()) RequestHiddenImages(*child, PlaceChild(*child, placement), later);
+}
+
+// The pictures of the hidden parts of the canvases (a form that opens over the desk, with its
+// keyboard), requested for later: the frame that opens them would otherwise make them all itself.
+void RequestHiddenImages(Scene& scene, DrawContext& later) {
+  scene.Walk([&](GameObject& o) {
+    if (o.IsDestroyed()) return false;
+    if (!o.GetComponent<Canvas>()) return true;
+    if (std::optional<UiPlacement> placement = PlaceOnCanvas(o, later.View()))
+      RequestHiddenImages(o, *placement, later);
+    return false;
+  });
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
@@ -58,6 +81,7 @@ DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
   shown_ = true;
+  textures_.NextFrame();
   CameraView view = MainView();
   if (damage_) {
     DrawContext record(sdl_, textures_, view);
@@ -132,6 +156,7 @@ void Renderer::PrepareScene(Scene& scene) {
   // The texts wait for the workers to be started: the first frame waits on the slowest picture.
   now.LeaveTexts();
   DrawCanvases(scene, now);
+  RequestHiddenImages(scene, later);
   textures_.StartRequested();
   textures_.ReleaseUnused();
   textsLeft_ = now.TextsLeft();

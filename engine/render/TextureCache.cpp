@@ -17,9 +17,14 @@ namespace {
 constexpr int kMaxSize = 4096;
 // How far a borrowed texture's size may be from the drawn size (a quarter either way).
 constexpr float kBorrow = 1.25f;
+// A size held this many frames in a row is one the picture rests at (after a zoom, a pop-in that
+// settled a little off its own size): it gets a texture of its own, so it is copied 1:1 again.
+constexpr uint64_t kRestFrames = 12;
+// A texture made while the scene runs is let go of once it has not been drawn for this many frames.
+constexpr uint64_t kKeepUndrawn = 120;
 
-bool Close(int have, int want) {
-  return have <= want * kBorrow && want <= have * kBorrow;
+bool Close(int have, int want, float farthest) {
+  return have <= want * farthest && want <= have * farthest;
 }
 
 PictureKey KeyOf(const Sprite& sprite, Vec2 pixelSize) {
@@ -65,11 +70,75 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
   PictureKey key = KeyOf(sprite, pixelSize);
-  if (Entry* entry = Find(key)) return entry->texture;
-  // A picture the workers have not reached is not waited for: their whole batch could take a while,
-  // and this one picture is quick. Their copy is dropped if it comes to the same size.
-  Add(key, ReadPicture(key, format_));
-  return textures_.at(key).texture;
+  auto own = textures_.find(key);
+  Entry* entry = own != textures_.end() ? &own->second : Near(key, kBorrow);
+  bool close = entry != nullptr;
+  // Further than borrowing distance a window still draws the nearest texture it has, stretched, until
+  // the picture comes to rest: a zoom must not stall a frame on a large picture.
+  if (!entry && behindFrames_) entry = Near(key, kMaxSize);
+  if (entry && own == textures_.end() && WantsOwn(key, close)) {
+    if (behindFrames_) {
+      MakeBehind(key);
+    } else {
+      Add(key, ReadPicture(key, format_));
+      entry = &textures_.at(key);
+    }
+  }
+  if (!entry) {
+    // A picture the workers have not reached is not waited for: their whole batch could take a
+    // while, and this one picture is quick. Their copy is dropped if it comes to the same size.
+    Add(key, ReadPicture(key, format_));
+    entry = &textures_.at(key);
+  }
+  entry->usedInScene = scene_;
+  entry->drawnInFrame = frame_;
+  return entry->texture;
+}
+
+// Each size is noted in the frames it is wanted in; one the picture rests at is made, and in a
+// fixed-step run a far one at once.
+bool TextureCache::WantsOwn(const PictureKey& key, bool borrowedIsClose) {
+  auto [it, fresh] = wanted_.try_emplace(key, Wanted{frame_, frame_});
+  Wanted& wanted = it->second;
+  if (!fresh && wanted.last + 1 < frame_) wanted.since = frame_;
+  wanted.last = frame_;
+  bool resting = frame_ - wanted.since >= kRestFrames;
+  // Behind a window's frames only the size it rests at is made: each step of a zoom made in turn
+  // would hold several large pictures at once and take the cores the frames need.
+  return resting || (!borrowedIsClose && !behindFrames_);
+}
+
+void TextureCache::MakeBehind(const PictureKey& key) {
+  if (std::find(behindQueue_.begin(), behindQueue_.end(), key) != behindQueue_.end()) return;
+  behindQueue_.push_back(key);
+  if (!behind_) StartBehind();
+}
+
+// One batch at a time, of the sizes still wanted: a zoom's earlier steps are not made once it has
+// moved on.
+void TextureCache::StartBehind() {
+  std::erase_if(behindQueue_, [&](const PictureKey& key) {
+    auto it = wanted_.find(key);
+    return textures_.contains(key) || it == wanted_.end() || it->second.last + 1 < frame_;
+  });
+  if (behindQueue_.empty()) return;
+  behind_ = std::make_unique<PictureBatch>(std::vector<PictureKey>{}, std::exchange(behindQueue_, {}), format_);
+}
+
+SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
+  auto it = opaqueBodies_.find(texture);
+  return it != opaqueBodies_.end() ? it->second : SDL_Rect{0, 0, 0, 0};
+}
+
+void TextureCache::NextFrame() {
+  ++frame_;
+  std::erase_if(wanted_, [&](const auto& item) { return item.second.last + 1 < frame_; });
+  std::erase_if(textures_, [&](const auto& item) {
+    const Entry& entry = item.second;
+    if (!entry.madeInScene || entry.drawnInFrame + kKeepUndrawn >= frame_) return false;
+    if (entry.texture) leaving_.push_back(entry.texture);
+    return true;
+  });
 }
 
 void TextureCache::BeginScene() {
@@ -78,6 +147,13 @@ void TextureCache::BeginScene() {
     batch_->Cancel();
     stopping_.push_back(std::move(batch_));
   }
+  if (behind_) {
+    behind_->Cancel();
+    stopping_.push_back(std::move(behind_));
+  }
+  behindQueue_.clear();
+  wanted_.clear();
+  prepared_.clear();
   DestroyMadeAhead();
   for (FinishedPicture& f : arrived_)
     if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
@@ -88,7 +164,12 @@ void TextureCache::BeginScene() {
 
 void TextureCache::Request(const Sprite& sprite, Vec2 pixelSize, Need need) {
   PictureKey key = KeyOf(sprite, pixelSize);
-  if (Find(key) || std::find(now_.begin(), now_.end(), key) != now_.end()) return;
+  prepared_.insert(key);
+  if (Entry* kept = Find(key)) {
+    kept->madeInScene = false;
+    return;
+  }
+  if (std::find(now_.begin(), now_.end(), key) != now_.end()) return;
   auto later = std::find(later_.begin(), later_.end(), key);
   if (need == Need::Now) {
     if (later != later_.end()) later_.erase(later);
@@ -111,6 +192,7 @@ void TextureCache::ReleaseUnused() {
 // scene's at once made a long frame. At least one goes each time.
 void TextureCache::DestroyLeaving(std::chrono::steady_clock::time_point until) {
   while (!leaving_.empty()) {
+    opaqueBodies_.erase(leaving_.back());
     SDL_DestroyTexture(leaving_.back());
     leaving_.pop_back();
     if (std::chrono::steady_clock::now() >= until) break;
@@ -129,6 +211,14 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
     bool allFinished = batch_->AllFinished();
     for (FinishedPicture& f : batch_->TakeFinished()) arrived_.push_back(std::move(f));
     if (allFinished) batch_.reset();
+  }
+  if (behind_) {
+    bool allFinished = behind_->AllFinished();
+    for (FinishedPicture& f : behind_->TakeFinished()) arrived_.push_back(std::move(f));
+    if (allFinished) {
+      behind_.reset();
+      StartBehind();
+    }
   }
   DestroyLeaving(until);
   bool madeNow = false;
@@ -188,16 +278,17 @@ void TextureCache::FinishNow() {
 
 TextureCache::Entry* TextureCache::Find(const PictureKey& key) {
   auto it = textures_.find(key);
-  Entry* entry = it != textures_.end() ? &it->second : Near(key);
+  Entry* entry = it != textures_.end() ? &it->second : Near(key, kBorrow);
   if (entry) entry->usedInScene = scene_;
   return entry;
 }
 
-// The closest texture of the picture within borrowing distance: the next larger first, so it stays crisp.
-TextureCache::Entry* TextureCache::Near(const PictureKey& key) {
+// The closest texture of the picture within `farthest` times its size either way: the next larger
+// first, so it stays crisp.
+TextureCache::Entry* TextureCache::Near(const PictureKey& key, float farthest) {
   auto near = [&](auto it) {
     const PictureKey& k = it->first;
-    return k.sprite == key.sprite && Close(k.width, key.width) && Close(k.height, key.height);
+    return k.sprite == key.sprite && Close(k.width, key.width, farthest) && Close(k.height, key.height, farthest);
   };
   auto next = textures_.lower_bound(key);
   if (next != textures_.end() && near(next)) return &next->second;
@@ -222,10 +313,11 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
   }
   if (texture) {
     NumberTexture(texture);
+    if (!SDL_RectEmpty(&picture.opaqueBody)) opaqueBodies_[texture] = picture.opaqueBody;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_.emplace(key, Entry{texture, scene_});
+  textures_.emplace(key, Entry{texture, scene_, !prepared_.contains(key), frame_});
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -31,9 +32,18 @@ class TextureCache {
   ~TextureCache();
 
   void Attach(SDL_Renderer* sdl);
+  // From now on a picture wanted at a new size while the scene runs (a zoom, a size it came to rest
+  // at) is made on a worker, and a texture of it at another size is drawn meanwhile: for a window,
+  // whose frames must not wait. Otherwise it is made on the spot, so a fixed-step run's frames never
+  // depend on how fast the machine is.
+  void MakeNewSizesBehindFrames() { behindFrames_ = true; }
 
   // A texture of the picture drawn `pixelSize` big, made on the spot if need be; null if unreadable.
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);
+  // Called once a frame: textures made while the scene runs and not drawn for a while are let go.
+  void NextFrame();
+  // The part of a texture of this cache whose every pixel is opaque (see Picture); empty if none.
+  SDL_Rect OpaqueBodyOf(SDL_Texture* texture) const;
 
   // A new scene takes over: textures it does not request before ReleaseUnused are let go of.
   void BeginScene();
@@ -61,10 +71,21 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture;
     uint64_t usedInScene;
+    bool madeInScene = false;  // not one the scene prepared: let go once it is not drawn for a while
+    uint64_t drawnInFrame = 0;
+  };
+  // A size a picture is wanted at that has no texture of its own.
+  struct Wanted {
+    uint64_t since;  // the first frame of those in a row it was wanted in
+    uint64_t last;
   };
 
   Entry* Find(const PictureKey& key);
-  Entry* Near(const PictureKey& key);
+  Entry* Near(const PictureKey& key, float farthest);
+  // Whether a size without a texture of its own should have one made now.
+  bool WantsOwn(const PictureKey& key, bool borrowedIsClose);
+  void MakeBehind(const PictureKey& key);
+  void StartBehind();
   void Add(const PictureKey& key, Picture picture);
   void DestroyLeaving(std::chrono::steady_clock::time_point until);
   void MakeAhead(std::chrono::steady_clock::time_point until);
@@ -86,6 +107,13 @@ class TextureCache {
   std::deque<PictureKey> toMakeAhead_;
   std::map<PictureKey, SDL_Texture*> madeAhead_;
   size_t nowWaiting_ = 0;                // pictures the first frame needs that are not yet textures
+  bool behindFrames_ = false;
+  uint64_t frame_ = 0;
+  std::map<PictureKey, Wanted> wanted_;
+  std::map<SDL_Texture*, SDL_Rect> opaqueBodies_;  // of the textures held that have one
+  std::set<PictureKey> prepared_;                  // the sizes the scene asked for as it started
+  std::unique_ptr<PictureBatch> behind_;           // the new sizes being made while the scene runs
+  std::vector<PictureKey> behindQueue_;            // and those to make once it is done
   uint64_t scene_ = 0;
   int rasterisations_ = 0;
 };

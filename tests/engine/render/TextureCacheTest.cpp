@@ -178,5 +178,79 @@ TEST(ScenePreparationTest, AGameStartedBeforeItsWindowShowsTheFirstFrameOfTheWin
   }
 }
 
+// Frames as a window runs them, looking in now and then, until that many pictures have been made
+// (those it makes behind its frames), or a good while has passed.
+void RunUntilMade(Harness& game, int pictures) {
+  for (int frame = 0; frame < 600 && Textures(game).Rasterisations() < pictures; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Frames(1);
+  }
+}
+
+// A zoom once made each size past borrowing distance on the spot: a frame of 60 ms for a backdrop,
+// and every size of it held at once. A window now draws the nearest texture it has while the size
+// moves, and makes only the size the picture comes to rest at, on a worker.
+TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItRestsAt) {
+  Harness game(AsAWindow());
+  game.LoadSceneFile(Fixture("pictures-first.json"));
+  RunUntilDrawn(game);
+  RunUntilMade(game, 3);  // the hidden popup's picture comes behind the first frames
+  GameObject& panel = *game.Find("Panel");
+  const SpriteRenderer& renderer = *panel.GetComponent<SpriteRenderer>();
+  const size_t held = Textures(game).Count();
+  const int made = Textures(game).Rasterisations();
+  for (int frame = 1; frame <= 60; ++frame) {
+    const float scale = 1 + 0.01f * static_cast<float>(frame);  // to 1.6: past borrowing distance
+    panel.transform.localScale = {scale, scale, 1};
+    game.Frames(1);
+    ASSERT_EQ(Textures(game).Rasterisations(), made) << "frame " << frame << " made a picture";
+  }
+  RunUntilMade(game, made + 1);
+  EXPECT_EQ(Textures(game).Rasterisations(), made + 1) << "the size it rests at, and only that";
+  const Vec2 drawn = DrawnSize(game, renderer);
+  int width = 0, height = 0;
+  SDL_QueryTexture(Textures(game).Get(*renderer.sprite, drawn), nullptr, nullptr, &width, &height);
+  EXPECT_NEAR(width, drawn.x, 1) << "drawn 1:1 at rest";
+  EXPECT_NEAR(height, drawn.y, 1);
+
+  panel.transform.localScale = {1, 1, 1};
+  game.Frames(150);
+  EXPECT_EQ(Textures(game).Count(), held) << "the size made for the zoom is let go once it is not drawn";
+}
+
+// A fixed-step run makes a size a picture rests at on the spot, so its frames never depend on how
+// fast the machine is; while the size moves it borrows, as before.
+TEST_F(TextureCacheTest, APictureRestingAtABorrowedSizeGetsItsOwnTexture) {
+  game_.LoadSceneFile(Fixture("pictures-first.json"));
+  game_.Frames(2);
+  GameObject& star = *game_.Find("Star");
+  const SpriteRenderer& renderer = *star.GetComponent<SpriteRenderer>();
+  star.transform.localScale = {1.1f, 1.1f, 1};
+  auto textureWidth = [&] {
+    int width = 0;
+    SDL_QueryTexture(Textures().Get(*renderer.sprite, DrawnSize(game_, renderer)), nullptr, nullptr, &width, nullptr);
+    return width;
+  };
+  const Vec2 drawn = DrawnSize(game_, renderer);
+  game_.Frames(5);
+  EXPECT_GT(std::abs(textureWidth() - drawn.x), 1) << "borrowed while it may still be moving";
+  game_.Frames(20);
+  EXPECT_NEAR(textureWidth(), drawn.x, 1) << "drawn 1:1 at rest";
+}
+
+// A form that opens over the desk once made its backdrop, paper and keys in the frame it opened in:
+// 60 ms. The hidden parts of the canvases are made behind the scene's first frames instead.
+TEST(ScenePreparationTest, AHiddenCanvasOpensInAFrameThatMakesNoPicture) {
+  Harness game(AsAWindow());
+  game.LoadSceneFile(Fixture("hidden-form.json"));
+  RunUntilDrawn(game);
+  RunUntilMade(game, 3);
+  const int made = Textures(game).Rasterisations();
+  EXPECT_EQ(made, 3) << "the star, then the form's backdrop and paper behind the frames";
+  game.Find("Form")->SetActive(true);
+  game.Frames(2);
+  EXPECT_EQ(Textures(game).Rasterisations(), made) << "the frames that show the form made no picture";
+}
+
 }  // namespace
 }  // namespace engine
