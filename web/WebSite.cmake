@@ -14,8 +14,10 @@ set_target_properties(busyoffice PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" S
                       LINK_DEPENDS "${page_dir}/busyoffice-pre.js;${page_dir}/sdl-needs.js;${data_files}")
 target_link_options(busyoffice PRIVATE
   # The game's picture, scene-reading and text threads start from a pool made before the game
-  # starts: a thread a page starts later only runs once the page's script has returned.
-  -sPTHREAD_POOL_SIZE=8
+  # starts: a thread a page starts later only runs once the page's script has returned, so one the
+  # main thread then waits for never runs. At most: the scene reader, the text thread, two scenes'
+  # picture batches of four and the batch behind a zoom; the pool leaves room beyond that.
+  -sPTHREAD_POOL_SIZE=16
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sMAXIMUM_MEMORY=2147483648
   -sENVIRONMENT=web,worker -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall

@@ -62,6 +62,9 @@ class Browser:
         options.binary_location = chromium_path()
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        # A page that stops answering fails the test in a minute instead of holding it.
+        self.driver.set_page_load_timeout(60)
+        self.driver.set_script_timeout(60)
         # The page as large as the desktop window opens, 3:2, whatever the browser's own frame takes.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": 1350, "height": 900, "deviceScaleFactor": 1, "mobile": False})
