@@ -36,8 +36,9 @@ void HideGuideArrow() {
   if (engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow")) TintSprite(*arrow, 0);
 }
 
+// Asked every frame by a running countdown: the lookup is remembered until the scene changes shape.
 bool IsChildWaiting() {
-  engine::GameObject* arrow = engine::Scenes().ActiveScene().Find("Arrow");
+  engine::GameObject* arrow = engine::Scenes().ActiveScene().FindRemembered("Arrow");
   auto* sprite = arrow ? arrow->GetComponent<engine::SpriteRenderer>() : nullptr;
   return sprite && sprite->tint.a == 0;
 }
