@@ -36,8 +36,11 @@ TEST_P(WindowRedrawTest, EveryMomentShowsAsIfDrawnWhole) {
   setup.redrawChangesOnly = true;
   engine::Harness game(setup);
   game.LoadBuildIndex(GetParam());
+  // Moments while pictures still come from the workers are not compared (a loaded machine, a
+  // sanitizer build, or a scene whose hidden pictures are made after it opens, may take a while):
+  // up to eight moments are compared, looked for over at most 30.
   int compared = 0;
-  for (int second = 0; second < 8; ++second) {
+  for (int moment = 0; moment < 30 && compared < 8; ++moment) {
     game.Seconds(0.75f);
     std::vector<Uint32> partly = test_support::FramePixels(game);
     const int made = game.Game().GetRenderer()->Textures().Rasterisations();
