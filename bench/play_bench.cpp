@@ -3,7 +3,8 @@
 // the level grid. Prints for every scene of a play (and for the lobby's zoom on its own) the time
 // its entry took, from its load to its first frame drawn, the median and longest frame after that,
 // its peak memory and its allocations per frame. The plays run twice: pinned to two cores, as on a
-// small phone, and free.
+// small phone, and free; each way twice, with the store of made pictures empty as on a first start,
+// then as a later start finds it.
 #include <SDL.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -148,6 +149,14 @@ class PlayRecorder {
   std::vector<Stretch> done_;
 };
 
+// The store of made pictures the plays of one process share, as the starts of a game do: empty at
+// first, as on the first start after an install.
+const std::filesystem::path& PictureStoreFolder() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("busyoffice-pictures-" + std::to_string(std::random_device{}()));
+  return folder;
+}
+
 // A game on a fresh data folder, as a new process, with the privacy panel accepted long ago.
 class Play : public countertest::DeskPlay {
  public:
@@ -163,6 +172,7 @@ class Play : public countertest::DeskPlay {
     setup.dataDir = dataDir_;
     setup.network = true;
     setup.waitForPictures = false;  // as a window: a new scene's pictures are made behind paced frames
+    setup.pictureStore = PictureStoreFolder();
     h_ = std::make_unique<Harness>(setup);
     h_->Game().GetSettings().SetInt("PolicyOff", 100);
   }
@@ -378,7 +388,10 @@ int main(int argc, char** argv) {
   engine::RegisterEngineComponents();
   game::RegisterGame();
   TTF_Init();
-  PlayAll(pinnedOnly ? "pinned to cores 0 and 1" : "free");
+  const std::string where = pinnedOnly ? "pinned to cores 0 and 1" : "free";
+  PlayAll((where + ", first start").c_str());
+  PlayAll((where + ", later start").c_str());
+  std::filesystem::remove_all(PictureStoreFolder());
   engine::CloseGameFonts();
   return 0;
 }

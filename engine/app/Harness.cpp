@@ -49,6 +49,7 @@ Harness::Harness(Setup setup) : setup_(std::move(setup)) {
   config.seed = setup_.seed;
   config.waitForPictures = setup_.waitForPictures;
   config.redrawChangesOnly = setup_.redrawChangesOnly;
+  config.pictureStore = setup_.pictureStore;
   config.scenesFolder = setup_.scenesFolder.empty() ? GameAssetPaths().ScenesFolder() : setup_.scenesFolder;
   ownRuntime_ = std::make_unique<Runtime>(std::move(config));
   runtime_ = ownRuntime_.get();

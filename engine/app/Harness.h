@@ -33,6 +33,7 @@ class Harness {
     // As a window does: the game starts for an output this size, and its own (width by height) is
     // attached only with AttachOutput.
     std::optional<SDL_Point> outputToCome;
+    std::optional<std::filesystem::path> pictureStore;  // none: every picture made afresh (see Runtime::Config)
   };
 
   explicit Harness(Setup setup);

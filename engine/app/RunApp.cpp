@@ -15,6 +15,7 @@
 #include "engine/app/StartScene.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/platform/Log.h"
+#include "engine/render/PictureStore.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/ui/Fonts.h"
 
@@ -26,7 +27,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataDir, Sa
     Log::Error("--headless needs --script FILE or --script -");
     return 2;
   }
-  Harness harness(Harness::Setup{options.seed, dataDir, options.network, !options.noDraw});
+  Harness::Setup setup{options.seed, dataDir, options.network, !options.noDraw};
+  setup.pictureStore = UserPictureStoreFolder();
+  Harness harness(setup);
   harness.Game().GuardSaving(lock);
   if (!LoadStartScene(harness.Game().GetScenes(), options)) return 2;
   ScriptRunner runner(harness);

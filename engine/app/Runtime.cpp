@@ -25,6 +25,7 @@ Runtime::Runtime(Config config)
       waitForPictures_(config.waitForPictures) {
   if (renderer_ && config.redrawChangesOnly) renderer_->RedrawChangesOnly();
   if (renderer_ && !config.waitForPictures) renderer_->Textures().MakeNewSizesBehindFrames();
+  if (renderer_ && config.pictureStore) renderer_->Textures().KeepPicturesIn(*config.pictureStore);
   platform_->SetNetworkOverride(config.network);
   scene_.AddListener(tweens_);
   scene_.AddListener(physics_);

@@ -57,6 +57,8 @@ class Runtime {
     // Each frame draws again only where it differs from the last, and a frame with no change is not
     // drawn: for a window whose pixels stay put between frames.
     bool redrawChangesOnly = false;
+    // Where pictures made are kept for later starts (see PictureStore); none: made afresh each start.
+    std::optional<std::filesystem::path> pictureStore;
   };
 
   explicit Runtime(Config config);

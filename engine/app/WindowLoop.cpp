@@ -18,6 +18,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/render/PictureStore.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/storage/SaveFolderLock.h"
 
@@ -380,6 +381,7 @@ Runtime::Config WindowGameConfig(const Options& options, const std::filesystem::
   config.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::time(nullptr));
   config.scenesFolder = GameAssetPaths().ScenesFolder();
   config.waitForPictures = false;
+  config.pictureStore = UserPictureStoreFolder();
   return config;
 }
 }  // namespace

@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/render/FrameDamage.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgBudget.h"
 
 namespace engine {
 
 namespace {
+// A PNG of ours is far smaller; one beyond this is not read.
+constexpr size_t kLargestPng = size_t{64} << 20;
+
 SDL_Surface* StretchedTo(SDL_Surface* picture, int width, int height) {
   if (picture->w == width && picture->h == height) return picture;
   SDL_Surface* source =
@@ -62,18 +68,21 @@ SDL_Surface* InFormat(SDL_Surface* picture, Uint32 format) {
   return converted;
 }
 
-// The drawing, read whole (up to one byte past the budget) so it is judged before the rasteriser
-// sees it; none when the file cannot be read or is beyond the budget.
-SDL_Surface* RasterisedSvg(const PictureKey& key) {
-  std::string document;
-  if (SDL_RWops* rw = SDL_RWFromFile(key.sprite->File().c_str(), "rb")) {
-    char piece[16384];
-    for (size_t got; document.size() <= kLargestSvg && (got = SDL_RWread(rw, piece, 1, sizeof piece)) > 0;)
-      document.append(piece, got);
-    SDL_RWclose(rw);
-  } else {
-    return nullptr;
-  }
+// The picture's file, whole, up to `most` bytes (one more tells it is beyond them); none when it
+// cannot be read.
+std::optional<std::string> FileBytes(const Sprite& sprite, size_t most) {
+  SDL_RWops* rw = SDL_RWFromFile(sprite.File().c_str(), "rb");
+  if (!rw) return std::nullopt;
+  std::string bytes;
+  char piece[16384];
+  for (size_t got; bytes.size() <= most && (got = SDL_RWread(rw, piece, 1, sizeof piece)) > 0;)
+    bytes.append(piece, got);
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+// The drawing is judged before the rasteriser sees it.
+SDL_Surface* RasterisedSvg(const std::string& document, const PictureKey& key) {
   if (std::string problem = SvgOverBudget(document); !problem.empty()) {
     SDL_SetError("the drawing is refused unread: %s", problem.c_str());
     return nullptr;
@@ -82,6 +91,13 @@ SDL_Surface* RasterisedSvg(const PictureKey& key) {
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, key.width, key.height) : nullptr;
   if (rw) SDL_RWclose(rw);
   return surface;
+}
+
+SDL_Surface* ReadPng(const std::string& bytes, const PictureKey& key) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* own = rw ? IMG_Load_RW(rw, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return own ? StretchedTo(own, key.width, key.height) : nullptr;
 }
 
 bool AllOpaque(const SDL_Surface* picture, const SDL_Rect& area) {
@@ -114,22 +130,55 @@ SDL_Rect OpaqueBody(const SDL_Surface* picture) {
 }
 }  // namespace
 
-Picture ReadPicture(const PictureKey& key, Uint32 format) {
+namespace {
+// The picture's file and what a stored picture of it at this size is known by.
+struct Source {
+  std::string bytes;
+  StoredPictureId id;
+};
+
+std::optional<Source> SourceOf(const PictureKey& key, Uint32 format) {
+  std::optional<std::string> bytes = FileBytes(*key.sprite, key.sprite->IsVector() ? kLargestSvg : kLargestPng);
+  if (!bytes) return std::nullopt;
+  StoredPictureId id{Fingerprint(bytes->data(), bytes->size()), key.width, key.height, format};
+  return Source{std::move(*bytes), id};
+}
+
+Picture Made(const PictureKey& key, const std::string& bytes, Uint32 format) {
   Picture picture;
-  if (key.sprite->IsVector()) {
-    picture.surface = RasterisedSvg(key);
-  } else if (SDL_RWops* rw = SDL_RWFromFile(key.sprite->File().c_str(), "rb")) {
-    if (SDL_Surface* own = IMG_Load_RW(rw, 0)) {
-      picture.surface = StretchedTo(own, key.width, key.height);
-    }
-    SDL_RWclose(rw);
+  const bool vector = key.sprite->IsVector();
+  if (!vector && bytes.size() > kLargestPng) {
+    picture.error = "the picture's file is too large";
+    return picture;
   }
-  picture.surface = InFormat(picture.surface, format);
-  if (!picture.surface)
-    picture.error = SDL_GetError();
-  else
+  picture.surface = InFormat(vector ? RasterisedSvg(bytes, key) : ReadPng(bytes, key), format);
+  if (picture.surface)
     picture.opaqueBody = OpaqueBody(picture.surface);
+  else
+    picture.error = SDL_GetError();
   return picture;
+}
+}  // namespace
+
+Picture ReadPicture(const PictureKey& key, Uint32 format, const PictureStore* store) {
+  std::optional<Source> source = SourceOf(key, format);
+  if (!source) return Picture{nullptr, {0, 0, 0, 0}, SDL_GetError()};
+  if (std::optional<StoredPicture> stored = store ? store->Read(source->id) : std::nullopt)
+    return Picture{stored->surface, stored->opaqueBody, "", true};
+  Picture picture = Made(key, source->bytes, format);
+  picture.stored = store && picture.surface && store->Write(source->id, *picture.surface, picture.opaqueBody);
+  return picture;
+}
+
+bool KeepInStore(const PictureKey& key, Uint32 format, const PictureStore& store) {
+  std::optional<Source> source = SourceOf(key, format);
+  if (!source) return false;
+  if (store.Holds(source->id)) return true;
+  Picture picture = Made(key, source->bytes, format);
+  if (!picture.surface) return false;
+  bool stored = store.Write(source->id, *picture.surface, picture.opaqueBody);
+  SDL_FreeSurface(picture.surface);
+  return stored;
 }
 
 SDL_Point PictureSizeOf(const PictureKey& key) {

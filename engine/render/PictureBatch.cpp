@@ -9,17 +9,21 @@ namespace engine {
 namespace {
 // Half the cores for the first frame, at least two and at most four: the game and the system keep
 // the rest, on a phone as on a small machine.
-int NowThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 2, 4); }
+int NowThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 2, 4);
+}
 
 // The largest first, so the threads finish together.
 void LargestFirst(std::vector<PictureKey>& keys) {
   auto area = [](const PictureKey& k) { return int64_t{k.width} * k.height; };
-  std::stable_sort(keys.begin(), keys.end(), [&](const PictureKey& a, const PictureKey& b) { return area(a) > area(b); });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const PictureKey& a, const PictureKey& b) { return area(a) > area(b); });
 }
 }  // namespace
 
-PictureBatch::PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format)
-    : keys_(std::move(now)), nowCount_(keys_.size()), format_(format) {
+PictureBatch::PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format,
+                           const PictureStore* store, Later laterInto)
+    : keys_(std::move(now)), nowCount_(keys_.size()), format_(format), store_(store), laterInto_(laterInto) {
   LargestFirst(keys_);
   LargestFirst(later);
   keys_.insert(keys_.end(), later.begin(), later.end());
@@ -56,12 +60,17 @@ std::optional<size_t> PictureBatch::Next(bool nowOnly) {
 
 void PictureBatch::Work(bool nowOnly) {
   while (std::optional<size_t> n = Next(nowOnly)) {
-    Picture picture = ReadPicture(keys_[*n], format_);
+    const bool now = *n < nowCount_;
+    Picture picture;
+    if (!now && store_ && laterInto_ == Later::IntoStore && KeepInStore(keys_[*n], format_, *store_))
+      picture.stored = true;
+    else
+      picture = ReadPicture(keys_[*n], format_, store_);
     std::lock_guard lock(mutex_);
     --underWay_;
-    finished_.push_back({keys_[*n], std::move(picture), *n < nowCount_});
+    finished_.push_back({keys_[*n], std::move(picture), now});
     ++finishedAll_;
-    if (*n < nowCount_ && ++finishedNow_ == nowCount_) nowDone_.notify_all();
+    if (now && ++finishedNow_ == nowCount_) nowDone_.notify_all();
   }
   // SDL keeps a thread's error text (a damaged picture's) until told this thread is done with it.
   SDL_TLSCleanup();

@@ -11,17 +11,22 @@ namespace engine {
 
 struct FinishedPicture {
   PictureKey key;
-  Picture picture;
-  bool neededNow;  // by the scene's first frame
+  Picture picture;  // no surface for one only kept in the store
+  bool neededNow;   // by the scene's first frame
 };
 
 // A scene's pictures made on worker threads while the game goes on: those its first frame needs on
 // up to four threads, then the rest on one behind the game's frames. The game takes in what is
-// finished each frame, so no frame waits for the whole batch.
+// finished each frame, so no frame waits for the whole batch. With a store, the pictures not needed
+// now are only made into the store (if not there already): they are read from it once shown, and
+// hidden ones take no memory meanwhile.
 class PictureBatch {
  public:
+  // What becomes of the pictures not needed now, given a store: textures too, or only kept there.
+  enum class Later { Textures, IntoStore };
   // Pictures are made in `format`, the one their textures will have.
-  PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format);
+  PictureBatch(std::vector<PictureKey> now, std::vector<PictureKey> later, Uint32 format,
+               const PictureStore* store = nullptr, Later laterInto = Later::IntoStore);
   PictureBatch(const PictureBatch&) = delete;
   // Stops what has not started and waits for the pictures under way (each is one picture's work).
   ~PictureBatch();
@@ -45,6 +50,8 @@ class PictureBatch {
   std::vector<PictureKey> keys_;  // those needed now first, each part the largest first
   size_t nowCount_;
   Uint32 format_;
+  const PictureStore* store_;
+  Later laterInto_;
   std::mutex mutex_;
   size_t next_ = 0;
   size_t underWay_ = 0;

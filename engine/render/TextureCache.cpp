@@ -22,6 +22,10 @@ constexpr float kBorrow = 1.25f;
 constexpr uint64_t kRestFrames = 12;
 // A texture made while the scene runs is let go of once it has not been drawn for this many frames.
 constexpr uint64_t kKeepUndrawn = 120;
+// And a texture of a picture drawn at another size instead (after a zoom) once it has not been drawn
+// for this many: as many as a size takes to come to rest, so a picture going back and forth between
+// two sizes keeps both.
+constexpr uint64_t kKeepSuperseded = kRestFrames;
 
 bool Close(int have, int want, float farthest) {
   return have <= want * farthest && want <= have * farthest;
@@ -56,6 +60,15 @@ TextureCache::TextureCache(SDL_Renderer* sdl) : sdl_(sdl), format_(TextureFormat
 #endif
 }
 
+void TextureCache::KeepPicturesIn(const std::filesystem::path& folder) {
+  auto store = std::make_unique<PictureStore>(folder);
+  if (!store->Usable()) {
+    Log::Info("Pictures are made afresh each start: cannot keep them in " + folder.string());
+    return;
+  }
+  store_ = std::move(store);
+}
+
 void TextureCache::Attach(SDL_Renderer* sdl) {
   sdl_ = sdl;
   format_ = TextureFormatOf(sdl);
@@ -80,14 +93,15 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     if (behindFrames_) {
       MakeBehind(key);
     } else {
-      Add(key, ReadPicture(key, format_));
+      Add(key, ReadPicture(key, format_, store_.get()));
       entry = &textures_.at(key);
     }
   }
   if (!entry) {
     // A picture the workers have not reached is not waited for: their whole batch could take a
     // while, and this one picture is quick. Their copy is dropped if it comes to the same size.
-    Add(key, ReadPicture(key, format_));
+    // One kept in the store (hidden until now) is read back from it.
+    Add(key, ReadPicture(key, format_, store_.get()));
     entry = &textures_.at(key);
   }
   entry->usedInScene = scene_;
@@ -122,7 +136,9 @@ void TextureCache::StartBehind() {
     return textures_.contains(key) || it == wanted_.end() || it->second.last + 1 < frame_;
   });
   if (behindQueue_.empty()) return;
-  behind_ = std::make_unique<PictureBatch>(std::vector<PictureKey>{}, std::exchange(behindQueue_, {}), format_);
+  // The sizes pictures rest at are drawn as soon as they are in.
+  behind_ = std::make_unique<PictureBatch>(std::vector<PictureKey>{}, std::exchange(behindQueue_, {}), format_,
+                                           store_.get(), PictureBatch::Later::Textures);
 }
 
 SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
@@ -131,14 +147,31 @@ SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
 }
 
 void TextureCache::NextFrame() {
+  LetGoOfUndrawn();
   ++frame_;
   std::erase_if(wanted_, [&](const auto& item) { return item.second.last + 1 < frame_; });
-  std::erase_if(textures_, [&](const auto& item) {
-    const Entry& entry = item.second;
-    if (!entry.madeInScene || entry.drawnInFrame + kKeepUndrawn >= frame_) return false;
-    if (entry.texture) leaving_.push_back(entry.texture);
-    return true;
-  });
+}
+
+// The textures of one picture sit side by side in the map, so one walk sees, for each picture,
+// whether it was drawn this frame at all.
+void TextureCache::LetGoOfUndrawn() {
+  for (auto first = textures_.begin(); first != textures_.end();) {
+    auto end = first;
+    bool drawnNow = false;
+    for (; end != textures_.end() && end->first.sprite == first->first.sprite; ++end)
+      drawnNow = drawnNow || end->second.drawnInFrame == frame_;
+    const uint64_t keep = drawnNow ? kKeepSuperseded : kKeepUndrawn;
+    for (auto it = first; it != end;) {
+      const Entry& entry = it->second;
+      if (!Replaceable(entry) || entry.drawnInFrame + keep >= frame_) {
+        ++it;
+        continue;
+      }
+      if (entry.texture) leaving_.push_back(entry.texture);
+      it = textures_.erase(it);
+    }
+    first = end;
+  }
 }
 
 void TextureCache::BeginScene() {
@@ -202,7 +235,7 @@ void TextureCache::DestroyLeaving(std::chrono::steady_clock::time_point until) {
 void TextureCache::StartRequested() {
   nowWaiting_ = now_.size();
   toMakeAhead_.assign(now_.begin(), now_.end());
-  batch_ = std::make_unique<PictureBatch>(std::exchange(now_, {}), std::exchange(later_, {}), format_);
+  batch_ = std::make_unique<PictureBatch>(std::exchange(now_, {}), std::exchange(later_, {}), format_, store_.get());
 }
 
 bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) {
@@ -225,7 +258,7 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
   while (!arrived_.empty() && std::chrono::steady_clock::now() < until) {
     FinishedPicture f = std::move(arrived_.front());
     arrived_.pop_front();
-    Add(f.key, std::move(f.picture));
+    if (f.picture.surface || !f.picture.stored) Add(f.key, std::move(f.picture));
     if (f.neededNow) {
       --nowWaiting_;
       madeNow = true;
@@ -317,7 +350,7 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_.emplace(key, Entry{texture, scene_, !prepared_.contains(key), frame_});
+  textures_.emplace(key, Entry{texture, scene_, !prepared_.contains(key), frame_, picture.stored});
 }
 
 }  // namespace engine

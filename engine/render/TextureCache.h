@@ -12,6 +12,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureBatch.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ class TextureCache {
   // whose frames must not wait. Otherwise it is made on the spot, so a fixed-step run's frames never
   // depend on how fast the machine is.
   void MakeNewSizesBehindFrames() { behindFrames_ = true; }
+  // From now on pictures are kept in a store in this folder (see PictureStore) as they are made,
+  // and read from it when they were made before. A texture that can be read back from the store is
+  // let go of once it has not been drawn for a while, and once the picture is drawn at another size
+  // instead, so the memory held is what is on screen. Without one (or when the folder cannot be
+  // used), every picture a scene prepares is held while it runs.
+  void KeepPicturesIn(const std::filesystem::path& folder);
 
   // A texture of the picture drawn `pixelSize` big, made on the spot if need be; null if unreadable.
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);
@@ -73,6 +80,7 @@ class TextureCache {
     uint64_t usedInScene;
     bool madeInScene = false;  // not one the scene prepared: let go once it is not drawn for a while
     uint64_t drawnInFrame = 0;
+    bool stored = false;  // can be read back from the store: let go the same way
   };
   // A size a picture is wanted at that has no texture of its own.
   struct Wanted {
@@ -91,8 +99,14 @@ class TextureCache {
   void MakeAhead(std::chrono::steady_clock::time_point until);
   SDL_Texture* TakeMadeAhead(const PictureKey& key, SDL_Surface* picture);
   void DestroyMadeAhead();
+  // Whether the texture would be made again quickly enough to let go of it while the scene runs.
+  static bool Replaceable(const Entry& entry) { return entry.madeInScene || entry.stored; }
+  // Textures of pictures drawn at another size instead, and those not drawn for a while.
+  void LetGoOfUndrawn();
 
   SDL_Renderer* sdl_;
+  // Before the batches, which read from it on their threads until they are gone.
+  std::unique_ptr<PictureStore> store_;
   Uint32 format_;  // the pixel format the renderer makes textures with alpha in
   std::map<PictureKey, Entry> textures_;
   std::vector<PictureKey> now_;
@@ -106,7 +120,7 @@ class TextureCache {
   // needs are made empty while the workers draw, and filled as the pictures come.
   std::deque<PictureKey> toMakeAhead_;
   std::map<PictureKey, SDL_Texture*> madeAhead_;
-  size_t nowWaiting_ = 0;                // pictures the first frame needs that are not yet textures
+  size_t nowWaiting_ = 0;  // pictures the first frame needs that are not yet textures
   bool behindFrames_ = false;
   uint64_t frame_ = 0;
   std::map<PictureKey, Wanted> wanted_;
