@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/PictureStore.h"
+
 namespace engine {
 
 namespace {
@@ -62,7 +64,8 @@ void PictureBatch::Work(bool nowOnly) {
   while (std::optional<size_t> n = Next(nowOnly)) {
     const bool now = *n < nowCount_;
     Picture picture;
-    if (!now && store_ && laterInto_ == Later::IntoStore && KeepInStore(keys_[*n], format_, *store_))
+    if (!now && store_ && laterInto_ == Later::IntoStore && WorthReadingBack(keys_[*n].width, keys_[*n].height) &&
+        KeepInStore(keys_[*n], format_, *store_))
       picture.stored = true;
     else
       picture = ReadPicture(keys_[*n], format_, store_);

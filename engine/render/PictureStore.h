@@ -51,6 +51,14 @@ class PictureStore {
   bool usable_ = false;
 };
 
+// Whether a picture this large is worth its memory only while shown, and read back from the store
+// when shown again. Small ones come by the dozen (a keyboard's keys): reading each back would cost
+// more than its memory is worth.
+inline bool WorthReadingBack(int width, int height) {
+  constexpr int64_t kSmallest = 256 * 256;
+  return int64_t{width} * height >= kSmallest;
+}
+
 // Where this platform keeps a store of the user's: on the desktop $XDG_CACHE_HOME/busyoffice/pictures
 // (else ~/.cache/busyoffice/pictures); none in a browser page, whose files are memory of its own.
 std::optional<std::filesystem::path> UserPictureStoreFolder();

@@ -163,7 +163,7 @@ void TextureCache::LetGoOfUndrawn() {
     const uint64_t keep = drawnNow ? kKeepSuperseded : kKeepUndrawn;
     for (auto it = first; it != end;) {
       const Entry& entry = it->second;
-      if (!Replaceable(entry) || entry.drawnInFrame + keep >= frame_) {
+      if (!Replaceable(it->first, entry) || entry.drawnInFrame + keep >= frame_) {
         ++it;
         continue;
       }

@@ -100,7 +100,9 @@ class TextureCache {
   SDL_Texture* TakeMadeAhead(const PictureKey& key, SDL_Surface* picture);
   void DestroyMadeAhead();
   // Whether the texture would be made again quickly enough to let go of it while the scene runs.
-  static bool Replaceable(const Entry& entry) { return entry.madeInScene || entry.stored; }
+  static bool Replaceable(const PictureKey& key, const Entry& entry) {
+    return entry.madeInScene || (entry.stored && WorthReadingBack(key.width, key.height));
+  }
   // Textures of pictures drawn at another size instead, and those not drawn for a while.
   void LetGoOfUndrawn();
 

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <thread>
 #include <vector>
 
 #include "engine/app/Harness.h"
 #include "engine/app/RunApp.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/FramePixels.h"
 
@@ -27,7 +29,9 @@ Vec2 DrawnSize(Harness& game, const SpriteRenderer& renderer) {
   return {drawn.x, -drawn.y};
 }
 
-TextureCache& Textures(Harness& game) { return game.Game().GetRenderer()->Textures(); }
+TextureCache& Textures(Harness& game) {
+  return game.Game().GetRenderer()->Textures();
+}
 
 class TextureCacheTest : public ::testing::Test {
  protected:
@@ -250,6 +254,98 @@ TEST(ScenePreparationTest, AHiddenCanvasOpensInAFrameThatMakesNoPicture) {
   game.Find("Form")->SetActive(true);
   game.Frames(2);
   EXPECT_EQ(Textures(game).Rasterisations(), made) << "the frames that show the form made no picture";
+}
+
+// A store of made pictures in a folder of its own, gone with the test.
+class PictureStoreFolder {
+ public:
+  PictureStoreFolder()
+      : path_(
+            std::filesystem::temp_directory_path() /
+            ("busyoffice-test-store-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
+  ~PictureStoreFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+  // Each file the store holds, with when it was written.
+  std::map<std::filesystem::path, std::filesystem::file_time_type> Files() const {
+    std::map<std::filesystem::path, std::filesystem::file_time_type> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+      files[entry.path()] = entry.last_write_time();
+    return files;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+Harness::Setup WithStore(const PictureStoreFolder& store, bool asAWindow) {
+  Harness::Setup setup = AsAWindow();
+  setup.waitForPictures = !asAWindow;
+  setup.pictureStore = store.Path();
+  return setup;
+}
+
+// A later start reads what an earlier one made: the same frame, and nothing in the store written again.
+TEST(PictureStoreUseTest, ALaterStartDrawsTheSameFrameFromTheStoredPictures) {
+  PictureStoreFolder store;
+  std::vector<Uint32> first;
+  {
+    Harness game(WithStore(store, false));
+    game.LoadSceneFile(Fixture("showcase.json"));
+    game.Frames(3);
+    first = test_support::FramePixels(game);
+  }
+  const auto written = store.Files();
+  ASSERT_FALSE(written.empty());
+  Harness later(WithStore(store, false));
+  later.LoadSceneFile(Fixture("showcase.json"));
+  later.Frames(3);
+  EXPECT_EQ(test_support::FramePixels(later), first);
+  EXPECT_EQ(store.Files(), written);
+}
+
+// With a store, the desk's hidden form (a backdrop and a paper, each larger than the keys of a
+// keyboard) took memory for the whole level. It is made into the store behind the first frames,
+// read back as it opens, and let go of a while after it closes.
+TEST(PictureStoreUseTest, AHiddenLargePictureIsHeldOnlyWhileShown) {
+  PictureStoreFolder store;
+  Harness game(WithStore(store, true));
+  game.LoadSceneFile(Fixture("hidden-form.json"));
+  RunUntilDrawn(game);
+  for (int frame = 0; frame < 600 && store.Files().size() < 3; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Frames(1);
+  }
+  ASSERT_EQ(store.Files().size(), 3u) << "the star, the backdrop and the paper";
+  EXPECT_EQ(Textures(game).Count(), 1u) << "only the star is held while the form is hidden";
+
+  game.Find("Form")->SetActive(true);
+  game.Frames(1);
+  Harness withoutStore;
+  withoutStore.LoadSceneFile(Fixture("hidden-form.json"));
+  withoutStore.Find("Form")->SetActive(true);
+  withoutStore.Frames(2);
+  EXPECT_EQ(test_support::FramePixels(game), test_support::FramePixels(withoutStore)) << "the form as it is drawn";
+  EXPECT_EQ(Textures(game).Count(), 3u);
+
+  game.Find("Form")->SetActive(false);
+  game.Frames(125);
+  EXPECT_EQ(Textures(game).Count(), 1u) << "let go of two seconds after it closed";
+}
+
+// After a zoom the size a large picture rests at replaces the one the scene prepared: both were once
+// held for the rest of the scene.
+TEST(PictureStoreUseTest, ASizeALargePictureLeftIsLetGoOf) {
+  PictureStoreFolder store;
+  Harness game(WithStore(store, false));
+  game.LoadSceneFile(Fixture("pictures-first.json"));
+  game.Frames(2);
+  Textures(game).FinishNow();
+  game.Frames(20);  // the hidden popup's small picture comes behind the first frames
+  const size_t held = Textures(game).Count();
+  Camera::Main()->orthographicSize *= 0.6f;
+  game.Frames(40);
+  EXPECT_EQ(Textures(game).Count(), held + 1) << "the panel at its new size only; the small star at both";
 }
 
 }  // namespace
