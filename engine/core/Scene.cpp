@@ -171,12 +171,12 @@ void Scene::RefreshLife(Behaviour& b) {
 void Scene::RefreshLifeTree(GameObject& object) {
   ObjectsChanged();
   for (size_t i = 0; i < object.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && !b->IsDestroyed()) RefreshLife(*b);
+    if (auto* b = object.components_[i]->AsBehaviour(); b && !b->IsDestroyed()) RefreshLife(*b);
   for (size_t i = 0; i < object.children_.size(); ++i) RefreshLifeTree(*object.children_[i]);
 }
 
 void Scene::OnComponentAdded(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) RefreshLife(*b);
+  if (auto* b = component.AsBehaviour()) RefreshLife(*b);
 }
 
 void Scene::RetireComponent(Component& component) {
@@ -185,7 +185,7 @@ void Scene::RetireComponent(Component& component) {
 }
 
 void Scene::Retire(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = component.AsBehaviour()) {
     if (b->live_) {
       b->live_ = false;
       b->OnDisable();
@@ -212,7 +212,7 @@ void Scene::StartPending() {
 void Scene::UpdateTree(GameObject& object) {
   if (!object.active_ || object.destroyed_) return;
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    auto* b = object.components_[i]->AsBehaviour();
     if (b && b->live_ && b->started_ && !b->IsDestroyed()) b->Update();
     if (!object.active_ || object.destroyed_) return;
   }

@@ -1,8 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
@@ -77,7 +74,9 @@ CameraView Renderer::MainView() const {
   return {Letterbox(output.x, output.y, 1.5f), {0, 0}, 5};
 }
 
-DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
+DrawContext Renderer::Context() {
+  return DrawContext(sdl_, textures_, MainView());
+}
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
   shown_ = true;
@@ -116,19 +115,18 @@ void Renderer::DrawAll(Scene& scene, DrawContext& context, const DrawOver& over)
   if (over) over(context);
 }
 
-void Renderer::RedrawChangesOnly() { damage_.emplace(); }
+void Renderer::RedrawChangesOnly() {
+  damage_.emplace();
+}
 
 void Renderer::RedrawAll() {
   if (damage_) damage_->RedrawAll();
 }
 
 void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
-  worldItems_.clear();
+  worldOrder_.Clear();
   for (const auto& root : scene.Roots()) CollectWorldItems(*root);
-  std::sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
-    return a.order != b.order ? a.order < b.order : a.index < b.index;
-  });
-  for (const WorldItem& item : worldItems_) item.drawable->Draw(context);
+  for (const WorldDrawable* drawable : worldOrder_.Sorted()) drawable->Draw(context);
 }
 
 // The visible drawables of an active object and of its active descendants, in hierarchy order.
@@ -136,7 +134,7 @@ void Renderer::CollectWorldItems(const GameObject& object) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   for (const auto& c : object.Components())
     if (const WorldDrawable* d = c->AsWorldDrawable(); d && !c->IsDestroyed() && d->IsVisible())
-      worldItems_.push_back({d->SortingOrder(), worldItems_.size(), d});
+      worldOrder_.Add(d->SortingOrder(), d);
   for (const auto& child : object.Children()) CollectWorldItems(*child);
 }
 
@@ -202,6 +200,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   return failure.empty();
 }
 
-Renderer* CurrentRenderer() { return CurrentServices().renderer; }
+Renderer* CurrentRenderer() {
+  return CurrentServices().renderer;
+}
 
 }  // namespace engine
