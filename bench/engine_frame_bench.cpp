@@ -66,21 +66,26 @@ struct PlainDraw {
   SDL_FRect dst;
 };
 
-// Each sprite's texture, over the pixels its bounds cover.
-std::vector<PlainDraw> SpriteDraws(Harness& h) {
+// Each sprite's texture, over the pixels its bounds cover, in hierarchy order; with `bySortingOrder`
+// in the order the engine draws them instead, which gives the same picture where sprites overlap.
+std::vector<PlainDraw> SpriteDraws(Harness& h, bool bySortingOrder = false) {
   Renderer& renderer = *h.Game().GetRenderer();
-  std::vector<PlainDraw> draws;
+  std::vector<std::pair<int, PlainDraw>> draws;
   CameraView view = renderer.MainView();
   h.GetScene().Walk([&](GameObject& o) {
     if (auto* r = o.GetComponent<SpriteRenderer>()) {
       Bounds b = r->WorldBounds();
       Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
       Vec2 size{hi.x - lo.x, hi.y - lo.y};
-      draws.push_back({renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}});
+      draws.push_back({r->sortingOrder, {renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}}});
     }
     return true;
   });
-  return draws;
+  if (bySortingOrder)
+    std::stable_sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<PlainDraw> plain;
+  for (const auto& [order, draw] : draws) plain.push_back(draw);
+  return plain;
 }
 
 // With `ownSize`, each texture at its own size (what a 1:1 copy costs), else stretched to its place.
@@ -152,6 +157,13 @@ void BM_PlainSprites(benchmark::State& state) {
   h.Frames(2);
   CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h), true);
 }
+// The same loop copying in the engine's drawing order: what drawing the same picture by hand costs.
+void BM_PlainSpritesBySortingOrder(benchmark::State& state) {
+  Harness h;
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h, true), true);
+}
 void SpriteFields(benchmark::internal::Benchmark* b) {
   for (int pixels : {5, 54})
     for (int count : {100, 1000, 10000, 50000}) b->Args({count, pixels});
@@ -159,6 +171,7 @@ void SpriteFields(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_EngineSprites)->Apply(SpriteFields);
 BENCHMARK(BM_PlainSprites)->Apply(SpriteFields);
+BENCHMARK(BM_PlainSpritesBySortingOrder)->Apply(SpriteFields);
 
 void BM_EngineFrame(benchmark::State& state) {
   Harness h;
@@ -168,10 +181,14 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainSdlFrame(benchmark::State& state) { DrawPlainFrames(state, false); }
+void BM_PlainSdlFrame(benchmark::State& state) {
+  DrawPlainFrames(state, false);
+}
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_OwnSizeFrame(benchmark::State& state) { DrawPlainFrames(state, true); }
+void BM_OwnSizeFrame(benchmark::State& state) {
+  DrawPlainFrames(state, true);
+}
 BENCHMARK(BM_OwnSizeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithoutDrawing(benchmark::State& state) {
@@ -181,7 +198,8 @@ void BM_FrameWithoutDrawing(benchmark::State& state) {
   BuildBusyScene(h);
   h.Frames(2);
   for (auto _ : state) h.Frames(1);
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
@@ -218,16 +236,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double ours = reporter.times["BM_EngineFrame"], plain = reporter.times["BM_PlainSdlFrame"];
   double headless = reporter.times["BM_FrameWithoutDrawing"], ownSize = reporter.times["BM_OwnSizeFrame"];
-  std::printf("\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f"
-              " (goal <= 1.1)\n",
-              ours, ownSize, ours / ownSize);
+  std::printf(
+      "\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f"
+      " (goal <= 1.1)\n",
+      ours, ownSize, ours / ownSize);
   std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
   for (int pixels : {5, 54})
     for (int count : {100, 1000, 10000, 50000}) {
       std::string args = "/" + std::to_string(count) + "/" + std::to_string(pixels);
       double engine = reporter.times["BM_EngineSprites" + args], sdl = reporter.times["BM_PlainSprites" + args];
-      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1)\n", count,
-                  pixels, engine, sdl, engine / sdl);
+      double sorted = reporter.times["BM_PlainSpritesBySortingOrder" + args];
+      std::printf(
+          "%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1);"
+          " the loop in the engine's drawing order %9.1f us, ratio %.2f\n",
+          count, pixels, engine, sdl, engine / sdl, sorted, engine / sorted);
     }
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scene::~Scene() { Clear(false); }
+Scene::~Scene() {
+  Clear(false);
+}
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
   ObjectsChanged();
@@ -30,15 +32,14 @@ void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> roots) {
   for (GameObject* root : added) root->AttachTo(this);
 }
 
-void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!visit(o)) return;
-    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+namespace {
+// A plain recursion: walks of the whole scene run every frame, and a wrapped call for each object
+// was much of what one cost.
+void WalkFrom(GameObject& o, const std::function<bool(GameObject&)>& visit) {
+  if (!visit(o)) return;
+  for (size_t i = 0; i < o.Children().size(); ++i) WalkFrom(*o.Children()[i], visit);
 }
 
-namespace {
 GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, bool activeOnly) {
   for (const auto& o : list) {
     if (o->IsDestroyed() || (activeOnly && !o->ActiveSelf())) continue;
@@ -49,9 +50,17 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::st
 }
 }  // namespace
 
-GameObject* Scene::Find(std::string_view name) const { return FindIn(roots_, name, true); }
+void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
+  for (size_t i = 0; i < roots_.size(); ++i) WalkFrom(*roots_[i], visit);
+}
 
-GameObject* Scene::FindAny(std::string_view name) const { return FindIn(roots_, name, false); }
+GameObject* Scene::Find(std::string_view name) const {
+  return FindIn(roots_, name, true);
+}
+
+GameObject* Scene::FindAny(std::string_view name) const {
+  return FindIn(roots_, name, false);
+}
 
 GameObject* Scene::FindRemembered(std::string_view name) const {
   for (const auto& [known, object] : remembered_)
@@ -147,7 +156,9 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
   return owned;
 }
 
-void Scene::RemoveListener(SceneListener& listener) { std::erase(listeners_, &listener); }
+void Scene::RemoveListener(SceneListener& listener) {
+  std::erase(listeners_, &listener);
+}
 
 void Scene::RefreshLife(Behaviour& b) {
   GameObject& object = b.gameObject();
