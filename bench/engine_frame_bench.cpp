@@ -151,6 +151,17 @@ void BM_EngineSprites(benchmark::State& state) {
   h.Frames(2);
   for (auto _ : state) h.Frames(1);
 }
+// As a window on SDL's software renderer draws them, again only where a frame differs from the
+// last: a field that does not change costs a frame the noting down of its draws, and drawing none.
+void BM_EngineSpritesUnchanged(benchmark::State& state) {
+  Harness::Setup setup;
+  setup.redrawChangesOnly = true;
+  Harness h(setup);
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+BENCHMARK(BM_EngineSpritesUnchanged)->Args({10000, 5})->Args({50000, 5})->Unit(benchmark::kMicrosecond);
 void BM_PlainSprites(benchmark::State& state) {
   Harness h;
   BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -251,6 +262,9 @@ int main(int argc, char** argv) {
           " the loop in the engine's drawing order %9.1f us, ratio %.2f\n",
           count, pixels, engine, sdl, engine / sdl, sorted, engine / sorted);
     }
+  for (int count : {10000, 50000})
+    std::printf("%6d sprites of  5 px redrawn only where they change, none changing: %.1f us a frame\n", count,
+                reporter.times["BM_EngineSpritesUnchanged/" + std::to_string(count) + "/5"]);
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
   engine::CloseGameFonts();
