@@ -1,8 +1,9 @@
 // Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
 // copies the same textures 1:1 with the same renderer (and one that stretches them to their bounds);
 // the same for 100 to 50,000 sprites of 5 and of 54 pixels, where small pictures show the engine's
-// own cost per sprite; the frame rate with drawing off; and the time from starting the executable to
-// its first drawn frame.
+// own cost per sprite, against that loop in hierarchy order and in the engine's drawing order (the
+// same picture where sprites overlap); a window's frame of small sprites that changed nothing; the
+// frame rate with drawing off; and the time from starting the executable to its first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -162,18 +163,18 @@ void BM_EngineSpritesUnchanged(benchmark::State& state) {
   for (auto _ : state) h.Frames(1);
 }
 BENCHMARK(BM_EngineSpritesUnchanged)->Args({10000, 5})->Args({50000, 5})->Unit(benchmark::kMicrosecond);
-void BM_PlainSprites(benchmark::State& state) {
+void CopyFieldPlainly(benchmark::State& state, bool bySortingOrder) {
   Harness h;
   BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   h.Frames(2);
-  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h), true);
+  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h, bySortingOrder), true);
+}
+void BM_PlainSprites(benchmark::State& state) {
+  CopyFieldPlainly(state, false);
 }
 // The same loop copying in the engine's drawing order: what drawing the same picture by hand costs.
 void BM_PlainSpritesBySortingOrder(benchmark::State& state) {
-  Harness h;
-  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  h.Frames(2);
-  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h, true), true);
+  CopyFieldPlainly(state, true);
 }
 void SpriteFields(benchmark::internal::Benchmark* b) {
   for (int pixels : {5, 54})
