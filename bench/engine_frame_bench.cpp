@@ -169,13 +169,9 @@ void CopyFieldPlainly(benchmark::State& state, bool bySortingOrder) {
   h.Frames(2);
   CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h, bySortingOrder), true);
 }
-void BM_PlainSprites(benchmark::State& state) {
-  CopyFieldPlainly(state, false);
-}
+void BM_PlainSprites(benchmark::State& state) { CopyFieldPlainly(state, false); }
 // The same loop copying in the engine's drawing order: what drawing the same picture by hand costs.
-void BM_PlainSpritesBySortingOrder(benchmark::State& state) {
-  CopyFieldPlainly(state, true);
-}
+void BM_PlainSpritesBySortingOrder(benchmark::State& state) { CopyFieldPlainly(state, true); }
 void SpriteFields(benchmark::internal::Benchmark* b) {
   for (int pixels : {5, 54})
     for (int count : {100, 1000, 10000, 50000}) b->Args({count, pixels});
@@ -193,14 +189,10 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainSdlFrame(benchmark::State& state) {
-  DrawPlainFrames(state, false);
-}
+void BM_PlainSdlFrame(benchmark::State& state) { DrawPlainFrames(state, false); }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_OwnSizeFrame(benchmark::State& state) {
-  DrawPlainFrames(state, true);
-}
+void BM_OwnSizeFrame(benchmark::State& state) { DrawPlainFrames(state, true); }
 BENCHMARK(BM_OwnSizeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithoutDrawing(benchmark::State& state) {
@@ -210,8 +202,7 @@ void BM_FrameWithoutDrawing(benchmark::State& state) {
   BuildBusyScene(h);
   h.Frames(2);
   for (auto _ : state) h.Frames(1);
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
@@ -248,20 +239,18 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double ours = reporter.times["BM_EngineFrame"], plain = reporter.times["BM_PlainSdlFrame"];
   double headless = reporter.times["BM_FrameWithoutDrawing"], ownSize = reporter.times["BM_OwnSizeFrame"];
-  std::printf(
-      "\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f"
-      " (goal <= 1.1)\n",
-      ours, ownSize, ours / ownSize);
+  std::printf("\nengine frame: %.1f us, a plain SDL loop copying the same textures 1:1: %.1f us, ratio: %.2f"
+              " (goal <= 1.1)\n",
+              ours, ownSize, ours / ownSize);
   std::printf("the plain loop stretching each texture to its bounds instead: %.1f us\n", plain);
   for (int pixels : {5, 54})
     for (int count : {100, 1000, 10000, 50000}) {
       std::string args = "/" + std::to_string(count) + "/" + std::to_string(pixels);
       double engine = reporter.times["BM_EngineSprites" + args], sdl = reporter.times["BM_PlainSprites" + args];
       double sorted = reporter.times["BM_PlainSpritesBySortingOrder" + args];
-      std::printf(
-          "%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1);"
-          " the loop in the engine's drawing order %9.1f us, ratio %.2f\n",
-          count, pixels, engine, sdl, engine / sdl, sorted, engine / sorted);
+      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1);"
+                  " the loop in the engine's drawing order %9.1f us, ratio %.2f\n",
+                  count, pixels, engine, sdl, engine / sdl, sorted, engine / sorted);
     }
   for (int count : {10000, 50000})
     std::printf("%6d sprites of  5 px redrawn only where they change, none changing: %.1f us a frame\n", count,

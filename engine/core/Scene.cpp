@@ -8,9 +8,7 @@
 
 namespace engine {
 
-Scene::~Scene() {
-  Clear(false);
-}
+Scene::~Scene() { Clear(false); }
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> root) {
   ObjectsChanged();
@@ -54,13 +52,9 @@ void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
   for (size_t i = 0; i < roots_.size(); ++i) WalkFrom(*roots_[i], visit);
 }
 
-GameObject* Scene::Find(std::string_view name) const {
-  return FindIn(roots_, name, true);
-}
+GameObject* Scene::Find(std::string_view name) const { return FindIn(roots_, name, true); }
 
-GameObject* Scene::FindAny(std::string_view name) const {
-  return FindIn(roots_, name, false);
-}
+GameObject* Scene::FindAny(std::string_view name) const { return FindIn(roots_, name, false); }
 
 GameObject* Scene::FindRemembered(std::string_view name) const {
   for (const auto& [known, object] : remembered_)
@@ -156,9 +150,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
   return owned;
 }
 
-void Scene::RemoveListener(SceneListener& listener) {
-  std::erase(listeners_, &listener);
-}
+void Scene::RemoveListener(SceneListener& listener) { std::erase(listeners_, &listener); }
 
 void Scene::RefreshLife(Behaviour& b) {
   GameObject& object = b.gameObject();

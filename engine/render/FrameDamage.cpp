@@ -27,9 +27,7 @@ void Grow(std::optional<SDL_Rect>& region, const SDL_Rect& r) {
 }
 }  // namespace
 
-void FrameDamage::Begin() {
-  current_.clear();
-}
+void FrameDamage::Begin() { current_.clear(); }
 
 void FrameDamage::Add(uint64_t fingerprint, const PixelRect& bounds, bool whole) {
   current_.push_back({fingerprint, Enclosing(bounds), whole});
@@ -78,8 +76,8 @@ std::optional<SDL_Rect> FrameDamage::Finish(int outputWidth, int outputHeight) {
 
 // Eight bytes at a time: a byte at a time was a third of a window's frame of thousands of sprites.
 // Each word is mixed in fully, the high half folded back down between two multiplies (which
-// carry a change only upwards), so that what changed in two words cannot cancel out; and each
-// step undoes, so a change in one word always changes the fingerprint.
+// carry a change only upwards), so that what changed in two words cannot cancel out; and every
+// step can be undone, so a change in one word always changes the fingerprint.
 uint64_t Fingerprint(const void* data, size_t size, uint64_t seed) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   uint64_t h = seed;

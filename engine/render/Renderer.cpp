@@ -74,9 +74,7 @@ CameraView Renderer::MainView() const {
   return {Letterbox(output.x, output.y, 1.5f), {0, 0}, 5};
 }
 
-DrawContext Renderer::Context() {
-  return DrawContext(sdl_, textures_, MainView());
-}
+DrawContext Renderer::Context() { return DrawContext(sdl_, textures_, MainView()); }
 
 bool Renderer::DrawFrame(Scene& scene, const DrawOver& over) {
   shown_ = true;
@@ -115,9 +113,7 @@ void Renderer::DrawAll(Scene& scene, DrawContext& context, const DrawOver& over)
   if (over) over(context);
 }
 
-void Renderer::RedrawChangesOnly() {
-  damage_.emplace();
-}
+void Renderer::RedrawChangesOnly() { damage_.emplace(); }
 
 void Renderer::RedrawAll() {
   if (damage_) damage_->RedrawAll();
@@ -200,8 +196,6 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
   return failure.empty();
 }
 
-Renderer* CurrentRenderer() {
-  return CurrentServices().renderer;
-}
+Renderer* CurrentRenderer() { return CurrentServices().renderer; }
 
 }  // namespace engine
