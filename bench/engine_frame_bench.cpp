@@ -1,8 +1,9 @@
 // Frame cost of a busy scene (300 sprites, 50 texts) drawn headless, against a plain SDL loop that
 // copies the same textures 1:1 with the same renderer (and one that stretches them to their bounds);
 // the same for 100 to 50,000 sprites of 5 and of 54 pixels, where small pictures show the engine's
-// own cost per sprite; the frame rate with drawing off; and the time from starting the executable to
-// its first drawn frame.
+// own cost per sprite, against that loop in hierarchy order and in the engine's drawing order (the
+// same picture where sprites overlap); a window's frame of small sprites that changed nothing; the
+// frame rate with drawing off; and the time from starting the executable to its first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -66,21 +67,26 @@ struct PlainDraw {
   SDL_FRect dst;
 };
 
-// Each sprite's texture, over the pixels its bounds cover.
-std::vector<PlainDraw> SpriteDraws(Harness& h) {
+// Each sprite's texture, over the pixels its bounds cover, in hierarchy order; with `bySortingOrder`
+// in the order the engine draws them instead, which gives the same picture where sprites overlap.
+std::vector<PlainDraw> SpriteDraws(Harness& h, bool bySortingOrder = false) {
   Renderer& renderer = *h.Game().GetRenderer();
-  std::vector<PlainDraw> draws;
+  std::vector<std::pair<int, PlainDraw>> draws;
   CameraView view = renderer.MainView();
   h.GetScene().Walk([&](GameObject& o) {
     if (auto* r = o.GetComponent<SpriteRenderer>()) {
       Bounds b = r->WorldBounds();
       Vec2 lo = view.WorldToPixel({b.min.x, b.max.y}), hi = view.WorldToPixel({b.max.x, b.min.y});
       Vec2 size{hi.x - lo.x, hi.y - lo.y};
-      draws.push_back({renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}});
+      draws.push_back({r->sortingOrder, {renderer.Textures().Get(*r->sprite, size), {lo.x, lo.y, size.x, size.y}}});
     }
     return true;
   });
-  return draws;
+  if (bySortingOrder)
+    std::stable_sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<PlainDraw> plain;
+  for (const auto& [order, draw] : draws) plain.push_back(draw);
+  return plain;
 }
 
 // With `ownSize`, each texture at its own size (what a 1:1 copy costs), else stretched to its place.
@@ -146,12 +152,26 @@ void BM_EngineSprites(benchmark::State& state) {
   h.Frames(2);
   for (auto _ : state) h.Frames(1);
 }
-void BM_PlainSprites(benchmark::State& state) {
+// As a window on SDL's software renderer draws them, again only where a frame differs from the
+// last: a field that does not change costs a frame the noting down of its draws, and drawing none.
+void BM_EngineSpritesUnchanged(benchmark::State& state) {
+  Harness::Setup setup;
+  setup.redrawChangesOnly = true;
+  Harness h(setup);
+  BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  h.Frames(2);
+  for (auto _ : state) h.Frames(1);
+}
+BENCHMARK(BM_EngineSpritesUnchanged)->Args({10000, 5})->Args({50000, 5})->Unit(benchmark::kMicrosecond);
+void CopyFieldPlainly(benchmark::State& state, bool bySortingOrder) {
   Harness h;
   BuildSpriteField(h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   h.Frames(2);
-  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h), true);
+  CopyPlainly(state, h.Game().GetRenderer()->Sdl(), SpriteDraws(h, bySortingOrder), true);
 }
+void BM_PlainSprites(benchmark::State& state) { CopyFieldPlainly(state, false); }
+// The same loop copying in the engine's drawing order: what drawing the same picture by hand costs.
+void BM_PlainSpritesBySortingOrder(benchmark::State& state) { CopyFieldPlainly(state, true); }
 void SpriteFields(benchmark::internal::Benchmark* b) {
   for (int pixels : {5, 54})
     for (int count : {100, 1000, 10000, 50000}) b->Args({count, pixels});
@@ -159,6 +179,7 @@ void SpriteFields(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_EngineSprites)->Apply(SpriteFields);
 BENCHMARK(BM_PlainSprites)->Apply(SpriteFields);
+BENCHMARK(BM_PlainSpritesBySortingOrder)->Apply(SpriteFields);
 
 void BM_EngineFrame(benchmark::State& state) {
   Harness h;
@@ -226,9 +247,14 @@ int main(int argc, char** argv) {
     for (int count : {100, 1000, 10000, 50000}) {
       std::string args = "/" + std::to_string(count) + "/" + std::to_string(pixels);
       double engine = reporter.times["BM_EngineSprites" + args], sdl = reporter.times["BM_PlainSprites" + args];
-      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1)\n", count,
-                  pixels, engine, sdl, engine / sdl);
+      double sorted = reporter.times["BM_PlainSpritesBySortingOrder" + args];
+      std::printf("%6d sprites of %2d px: engine %9.1f us, plain SDL loop %9.1f us, ratio %.2f (goal <= 1.1);"
+                  " the loop in the engine's drawing order %9.1f us, ratio %.2f\n",
+                  count, pixels, engine, sdl, engine / sdl, sorted, engine / sorted);
     }
+  for (int count : {10000, 50000})
+    std::printf("%6d sprites of  5 px redrawn only where they change, none changing: %.1f us a frame\n", count,
+                reporter.times["BM_EngineSpritesUnchanged/" + std::to_string(count) + "/5"]);
   std::printf("headless frames per second with drawing off: %.0f (goal > 5000)\n", 1e6 / headless);
   std::printf("startup to first drawn frame: %.0f ms (goal < 300)\n", StartupMilliseconds());
   engine::CloseGameFonts();

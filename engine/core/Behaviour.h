@@ -22,6 +22,7 @@ class Behaviour : public Component {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  Behaviour* AsBehaviour() final { return this; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class WorldDrawable;
 
@@ -20,6 +21,8 @@ class Component {
   // This component as something the camera draws in the world, else null. The renderer asks every
   // component of the scene each frame; a virtual call costs far less than a cross-cast.
   virtual const WorldDrawable* AsWorldDrawable() const = 0;
+  // This component as a behaviour, else null: the scene asks every component each frame too.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

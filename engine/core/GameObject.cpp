@@ -67,7 +67,7 @@ void GameObject::DestroyComponent(Component& component) {
 std::vector<Behaviour*> GameObject::Behaviours() const {
   std::vector<Behaviour*> result;
   for (const auto& c : components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->IsDestroyed()) result.push_back(b);
+    if (auto* b = c->AsBehaviour(); b && !c->IsDestroyed()) result.push_back(b);
   return result;
 }
 

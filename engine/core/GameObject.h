@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/CallArg.h"
@@ -45,7 +47,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+      if (auto* t = As<T>(*c); t && !c->IsDestroyed()) return t;
     return nullptr;
   }
   template <class T>
@@ -70,6 +72,19 @@ class GameObject {
 
  private:
   friend class Scene;
+  // Walks of the whole scene every frame look for one kind of component on every object, and a
+  // cross-cast that fails costs more than the rest of such a walk: a class nothing derives from is
+  // told by its exact type instead, a behaviour by asking.
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (std::is_same_v<T, Behaviour>)
+      return c.AsBehaviour();
+    else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+      return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    else
+      return dynamic_cast<T*>(&c);
+  }
+
   void AttachTo(Scene* scene);
   void SweepDestroyedComponents();
 

@@ -30,15 +30,14 @@ void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> roots) {
   for (GameObject* root : added) root->AttachTo(this);
 }
 
-void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!visit(o)) return;
-    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+namespace {
+// A plain recursion: walks of the whole scene run every frame, and a wrapped call for each object
+// was much of what one cost.
+void WalkFrom(GameObject& o, const std::function<bool(GameObject&)>& visit) {
+  if (!visit(o)) return;
+  for (size_t i = 0; i < o.Children().size(); ++i) WalkFrom(*o.Children()[i], visit);
 }
 
-namespace {
 GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, bool activeOnly) {
   for (const auto& o : list) {
     if (o->IsDestroyed() || (activeOnly && !o->ActiveSelf())) continue;
@@ -48,6 +47,10 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::st
   return nullptr;
 }
 }  // namespace
+
+void Scene::Walk(const std::function<bool(GameObject&)>& visit) const {
+  for (size_t i = 0; i < roots_.size(); ++i) WalkFrom(*roots_[i], visit);
+}
 
 GameObject* Scene::Find(std::string_view name) const { return FindIn(roots_, name, true); }
 
@@ -171,12 +174,12 @@ void Scene::RefreshLife(Behaviour& b) {
 void Scene::RefreshLifeTree(GameObject& object) {
   ObjectsChanged();
   for (size_t i = 0; i < object.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && !b->IsDestroyed()) RefreshLife(*b);
+    if (auto* b = object.components_[i]->AsBehaviour(); b && !b->IsDestroyed()) RefreshLife(*b);
   for (size_t i = 0; i < object.children_.size(); ++i) RefreshLifeTree(*object.children_[i]);
 }
 
 void Scene::OnComponentAdded(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) RefreshLife(*b);
+  if (auto* b = component.AsBehaviour()) RefreshLife(*b);
 }
 
 void Scene::RetireComponent(Component& component) {
@@ -185,7 +188,7 @@ void Scene::RetireComponent(Component& component) {
 }
 
 void Scene::Retire(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = component.AsBehaviour()) {
     if (b->live_) {
       b->live_ = false;
       b->OnDisable();
@@ -212,7 +215,7 @@ void Scene::StartPending() {
 void Scene::UpdateTree(GameObject& object) {
   if (!object.active_ || object.destroyed_) return;
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    auto* b = object.components_[i]->AsBehaviour();
     if (b && b->live_ && b->started_ && !b->IsDestroyed()) b->Update();
     if (!object.active_ || object.destroyed_) return;
   }

@@ -7,7 +7,7 @@ namespace engine {
 
 // A box on an object: the area a press hits, and, as a trigger, the area whose overlap with
 // another box area is told to both objects' behaviours once when it begins.
-class BoxArea : public ComponentOf<BoxArea> {
+class BoxArea final : public ComponentOf<BoxArea> {
  public:
   static constexpr std::string_view kTypeName = "BoxArea";
 

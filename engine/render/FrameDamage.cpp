@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -73,10 +74,30 @@ std::optional<SDL_Rect> FrameDamage::Finish(int outputWidth, int outputHeight) {
   return clipped;
 }
 
+// Eight bytes at a time: a byte at a time was a third of a window's frame of thousands of sprites.
+// Each word is mixed in fully, the high half folded back down between two multiplies (which
+// carry a change only upwards), so that what changed in two words cannot cancel out; and every
+// step can be undone, so a change in one word always changes the fingerprint.
 uint64_t Fingerprint(const void* data, size_t size, uint64_t seed) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) seed = (seed ^ bytes[i]) * 1099511628211ull;
-  return seed;
+  uint64_t h = seed;
+  auto mix = [&h](uint64_t word) {
+    h = (h ^ word) * 0xff51afd7ed558ccdull;
+    h = (h ^ (h >> 29)) * 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 32;
+  };
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    mix(word);
+  }
+  if (i < size) {
+    uint64_t rest = 0;
+    std::memcpy(&rest, bytes + i, size - i);
+    mix(rest ^ (static_cast<uint64_t>(size - i) << 56));
+  }
+  return h;
 }
 
 void NumberTexture(SDL_Texture* texture) {

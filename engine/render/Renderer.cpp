@@ -1,8 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
@@ -123,12 +120,9 @@ void Renderer::RedrawAll() {
 }
 
 void Renderer::DrawWorld(Scene& scene, DrawContext& context) {
-  worldItems_.clear();
+  worldOrder_.Clear();
   for (const auto& root : scene.Roots()) CollectWorldItems(*root);
-  std::sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
-    return a.order != b.order ? a.order < b.order : a.index < b.index;
-  });
-  for (const WorldItem& item : worldItems_) item.drawable->Draw(context);
+  for (const WorldDrawable* drawable : worldOrder_.Sorted()) drawable->Draw(context);
 }
 
 // The visible drawables of an active object and of its active descendants, in hierarchy order.
@@ -136,7 +130,7 @@ void Renderer::CollectWorldItems(const GameObject& object) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   for (const auto& c : object.Components())
     if (const WorldDrawable* d = c->AsWorldDrawable(); d && !c->IsDestroyed() && d->IsVisible())
-      worldItems_.push_back({d->SortingOrder(), worldItems_.size(), d});
+      worldOrder_.Add(d->SortingOrder(), d);
   for (const auto& child : object.Children()) CollectWorldItems(*child);
 }
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/TextureCache.h"
 
@@ -72,12 +72,6 @@ class Renderer {
   DrawContext Context();
 
  private:
-  struct WorldItem {
-    int order;
-    size_t index;  // hierarchy order, for drawables of the same sorting order
-    const WorldDrawable* drawable;
-  };
-
   void DrawAll(Scene& scene, DrawContext& context, const DrawOver& over);
   void DrawWorld(Scene& scene, DrawContext& context);
   void CollectWorldItems(const GameObject& object);
@@ -91,7 +85,7 @@ class Renderer {
   bool textsLeft_ = false;
   bool shown_ = false;  // the prepared scene's first frame has been drawn
   // Filled afresh every frame; kept only so that its memory is reused.
-  std::vector<WorldItem> worldItems_;
+  DrawOrder worldOrder_;
 };
 
 Renderer* CurrentRenderer();

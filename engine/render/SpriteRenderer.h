@@ -9,7 +9,7 @@ namespace engine {
 
 // Draws a sprite at its object. Colour on screen = picture x tint x material colour; hiding by alpha
 // (tint or material) is not the same as deactivating the object: a hidden sprite still has bounds.
-class SpriteRenderer : public ComponentOf<SpriteRenderer>, public WorldDrawable {
+class SpriteRenderer final : public ComponentOf<SpriteRenderer>, public WorldDrawable {
  public:
   static constexpr std::string_view kTypeName = "SpriteRenderer";
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // The root of a screen-space user interface. Its children are laid out in reference units that
 // map onto the letterboxed view, so the interface keeps its place on every window shape.
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
  public:
   static constexpr std::string_view kTypeName = "Canvas";
 
