@@ -126,9 +126,10 @@ class PlayRecorder {
       if (std::string name = NameNow(); name != current_.name) Open(name);
       current_.frames.push_back(Milliseconds(took));
     }
-    if (h_.Game().WaitingForPictures())
-      std::this_thread::sleep_for(kPicturesPoll);
-    else
+    // As a window waits: it looks in again at once while finished pictures wait to be taken in.
+    if (h_.Game().WaitingForPictures() || h_.Game().SceneLoadedThisFrame()) {
+      if (!h_.Game().PictureWorkInHand()) std::this_thread::sleep_for(kPicturesPoll);
+    } else
       std::this_thread::sleep_until(start + kFramePeriod);
   }
 

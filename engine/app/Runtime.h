@@ -97,6 +97,9 @@ class Runtime {
   }
   // Whether the last Draw found the new scene's first pictures still being made (the game holds).
   bool WaitingForPictures() const { return waitingForPictures_; }
+  // Whether the last frame loaded a scene: it showed nothing new, and the next one sets the new scene's
+  // pictures going, so a window runs it at once rather than a frame later.
+  bool SceneLoadedThisFrame() const { return loadedThisFrame_; }
   // While waiting: whether the next frame has some of that work to do at once (texts to render, pictures
   // to make textures of), rather than waiting on the workers.
   bool PictureWorkInHand() const { return renderer_ && renderer_->PictureWorkInHand(); }

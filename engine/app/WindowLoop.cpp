@@ -164,7 +164,7 @@ class WindowSession {
     if (!framesMayWait_) return true;
     // While a new scene's pictures are being made nothing is shown: the loop only looks in on them
     // (and on the player's input) now and then. Any other frame keeps the pace, drawn or not.
-    if (game_.WaitingForPictures())
+    if (game_.WaitingForPictures() || game_.SceneLoadedThisFrame())
       WaitForPictures();
     else
       pacer_.AfterFrame();

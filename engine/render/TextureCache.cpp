@@ -22,10 +22,9 @@ constexpr float kBorrow = 1.25f;
 constexpr uint64_t kRestFrames = 12;
 // A texture made while the scene runs is let go of once it has not been drawn for this many frames.
 constexpr uint64_t kKeepUndrawn = 120;
-// And a texture of a picture drawn at another size instead (after a zoom) once it has not been drawn
-// for this many: as many as a size takes to come to rest, so a picture going back and forth between
-// two sizes keeps both.
-constexpr uint64_t kKeepSuperseded = kRestFrames;
+// And a texture of a picture drawn at another size instead (after a zoom) soon after: one drawn at
+// two sizes at once (two of it on screen) has both drawn every frame.
+constexpr uint64_t kKeepSuperseded = 2;
 
 bool Close(int have, int want, float farthest) {
   return have <= want * farthest && want <= have * farthest;
