@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -8,20 +10,24 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Sound through SDL_mixer. A clip is decoded the first time it plays and kept until shutdown;
-// mixer channels are added when all of them are busy.
+// Sound through SDL_mixer. A clip is decoded the first time it plays and kept until shutdown. A
+// part of a file (one line of the voice's long file) is decoded alone the first time it plays, and
+// the parts played last are kept up to kKeptPartBytes, so a line said again costs nothing while
+// the whole file is never held. Mixer channels are added when all of them are busy.
 class MixerAudioDevice final : public AudioDevice {
  public:
   // Opens the output (SDL's audio subsystem must be initialised); throws std::runtime_error with
   // the mixer's reason when it cannot.
   MixerAudioDevice();
   MixerAudioDevice(const MixerAudioDevice&) = delete;
+  // Some six seconds of sound at the mixer's 44.1 kHz stereo: the last few lines of the voice.
+  static constexpr size_t kKeptPartBytes = size_t{1} << 20;
   ~MixerAudioDevice() override;
 
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   size_t VoiceCount() const override;
-  size_t LoadedClipCount() const override { return chunks_.size(); }
+  size_t LoadedClipCount() const override { return chunks_.size() + parts_.size(); }
 
  protected:
   VoiceId StartVoice(const AudioClipHandle& clip, bool loop, float volume) override;
@@ -32,13 +38,22 @@ class MixerAudioDevice final : public AudioDevice {
  private:
   Mix_Chunk* ChunkFor(const AudioClipHandle& clip);
   Mix_Chunk* Decode(const std::filesystem::path& file);
-  Mix_Chunk* PartOf(const AudioClip& clip);
+  Mix_Chunk* PartChunkFor(const AudioClipHandle& clip);
+  Mix_Chunk* DecodePart(const AudioClipHandle& clip);
+  void LetGoOfOldParts();
+  bool IsPlaying(const Mix_Chunk* chunk) const;
   int FreeChannel();
   int ChannelOf(VoiceId voice) const;
 
+  // A part of a file with its own samples; its chunk only points at them.
+  struct Part {
+    AudioClipHandle clip;
+    std::vector<uint8_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+
   std::map<AudioClipHandle, Mix_Chunk*> chunks_;
-  // Files whose parts are clips, decoded whole once; their clips' chunks point into them.
-  std::map<std::filesystem::path, Mix_Chunk*> wholeFiles_;
+  std::list<Part> parts_;               // the one played longest ago first
   std::vector<VoiceId> channelVoices_;  // per mixer channel, the voice it was last given
   VoiceId nextVoice_ = kNoVoice + 1;
 };
