@@ -30,6 +30,7 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 VoiceId MixerAudioDevice::StartVoice(const AudioClipHandle& clip, bool loop, float volume) {
+  if (Streams(clip, loop)) return StartMusic(clip, volume);
   Mix_Chunk* chunk = clip->IsPartOfFile() ? PartChunkFor(clip) : ChunkFor(clip);
   int channel = chunk ? FreeChannel() : -1;
   if (channel < 0) return kNoVoice;
@@ -42,6 +43,36 @@ VoiceId MixerAudioDevice::StartVoice(const AudioClipHandle& clip, bool loop, flo
   if (IsPaused()) Mix_Pause(channel);
   channelVoices_[channel] = nextVoice_;
   return nextVoice_++;
+}
+
+bool MixerAudioDevice::Streams(const AudioClipHandle& clip, bool loop) const {
+  return loop && clip->Length() >= kStreamedSeconds && !clip->IsPartOfFile() && musicVoice_ == kNoVoice;
+}
+
+VoiceId MixerAudioDevice::StartMusic(const AudioClipHandle& clip, float volume) {
+  if (musicClip_ != clip) {
+    Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(clip->File().c_str());
+    musicClip_ = music_ ? clip : nullptr;
+    if (!music_) {
+      Log::Error(clip->File().string() + ": cannot open the sound: " + Mix_GetError());
+      return kNoVoice;
+    }
+  }
+  musicVolume_ = MixVolume(volume);
+  ApplyMusicVolume();
+  if (Mix_PlayMusic(music_, -1) != 0) {
+    Log::Error("cannot play sound \"" + clip->Name() + "\": " + Mix_GetError());
+    return kNoVoice;
+  }
+  if (IsPaused()) Mix_PauseMusic();
+  musicVoice_ = nextVoice_;
+  return nextVoice_++;
+}
+
+// The mixer's master volume leaves music alone, so silence reaches it here.
+void MixerAudioDevice::ApplyMusicVolume() {
+  Mix_VolumeMusic(IsSilent() ? 0 : musicVolume_);
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClipHandle& clip) {
@@ -119,6 +150,11 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
+  if (voice != kNoVoice && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = kNoVoice;
+    return;
+  }
   int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -126,26 +162,40 @@ void MixerAudioDevice::Stop(VoiceId voice) {
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+  if (voice != kNoVoice && voice == musicVoice_) {
+    musicVolume_ = MixVolume(volume);
+    return ApplyMusicVolume();
+  }
   if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 size_t MixerAudioDevice::VoiceCount() const {
-  return channelVoices_.size() - std::count(channelVoices_.begin(), channelVoices_.end(), kNoVoice);
+  return channelVoices_.size() - std::count(channelVoices_.begin(), channelVoices_.end(), kNoVoice) +
+         (musicVoice_ != kNoVoice ? 1 : 0);
 }
 
 void MixerAudioDevice::ApplyMuted(bool muted) {
   Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+  ApplyMusicVolume();
 }
 
 void MixerAudioDevice::ApplyPaused(bool paused) {
-  if (paused)
+  if (paused) {
     Mix_Pause(-1);
-  else
+    Mix_PauseMusic();
+  } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 void MixerAudioDevice::ReleaseAll() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicClip_ = nullptr;
+  musicVoice_ = kNoVoice;
   for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
   for (Part& part : parts_) Mix_FreeChunk(part.chunk);

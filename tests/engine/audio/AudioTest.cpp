@@ -476,6 +476,49 @@ TEST(MixerAudioDeviceTest, OnlyTheLastPartsPlayedAreKept) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The music, long and looping, is read from its file as it plays: nothing of it is decoded ahead,
+// and its voice answers to the volume, the silences and the holds as a chunk's does. A second long
+// loop while it plays is mixed as a chunk.
+TEST(MixerAudioDeviceTest, TheMusicStreamsAndAnswersLikeAnyVoice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  std::optional<fs::path> file = GameAssetPaths().FindSound("BgMusic");
+  ASSERT_TRUE(file) << "no music was made";
+  AudioClipHandle music = LoadAudioClipFile("BgMusic", *file);
+  ASSERT_GE(music->Length(), MixerAudioDevice::kStreamedSeconds);
+  {
+    MixerAudioDevice device;
+    const VoiceId voice = device.Play(music, true, 0.5f);
+    ASSERT_NE(voice, kNoVoice);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds it";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    device.SetVolume(voice, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    device.SetMuted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    device.SetVolume(voice, 1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "a voice's volume does not lift a silence";
+    device.SetMuted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    device.SetHeld(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    device.SetHeld(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    const VoiceId second = device.Play(music, true, 1);
+    EXPECT_NE(second, kNoVoice);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the second plays on a channel";
+    EXPECT_EQ(device.VoiceCount(), 2u);
+    device.Stop(voice);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(device.VoiceCount(), 1u);
+    device.Shutdown();
+    EXPECT_EQ(device.LoadedClipCount(), 0u);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // A line of the voice, decoded alone, is the same sound as that stretch of the voice's whole file
 // converted to the mixer's rate in one go: the samples, within rounding, and the length. (The
 // mixer's own loading of a whole file resamples it piece by piece and drifts by some 6 frames a
