@@ -53,7 +53,7 @@ std::optional<Frames> ReadOgg(const std::filesystem::path& file, float start, fl
   const vorbis_info* info = ov_info(&vorbis, -1);
   const ogg_int64_t total = ov_pcm_total(&vorbis, -1);
   if (info && info->rate > 0 && total >= 0) {
-    Frames frames{AUDIO_S16SYS, info->channels, static_cast<int>(info->rate)};
+    Frames frames{AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), 0, {}};
     const Span span = SpanOf(start, length, frames.rate, mixRate, total);
     frames.first = span.from;
     frames.bytes.resize(static_cast<size_t>(span.to - span.from) * frames.channels * sizeof(Sint16));
@@ -80,7 +80,7 @@ std::optional<Frames> ReadWav(const std::filesystem::path& file, float start, fl
   if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &size)) return std::nullopt;
   const Sint64 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   const Span span = SpanOf(start, length, spec.freq, mixRate, frameBytes > 0 ? size / frameBytes : 0);
-  Frames frames{spec.format, spec.channels, spec.freq, span.from};
+  Frames frames{spec.format, spec.channels, spec.freq, span.from, {}};
   frames.bytes.assign(samples + span.from * frameBytes, samples + span.to * frameBytes);
   SDL_FreeWAV(samples);
   return frames;
