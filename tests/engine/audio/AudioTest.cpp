@@ -6,9 +6,12 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/audio/SoundStretch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
@@ -443,25 +447,118 @@ long RateOf(const std::filesystem::path& file) {
   return rate;
 }
 
-// Many short clips can be parts of one file: they share the file's one decoding, each plays its
-// own stretch, and a part reaching past the file's end plays only what is there.
-TEST(MixerAudioDeviceTest, PartsOfOneFilePlayFromOneDecoding) {
+// Many short clips can be parts of one file. Each is decoded alone the first time it plays; the
+// parts played last are kept, up to the device's allowance, and one still playing (a looping one
+// here) is never let go. A part reaching past the file's end plays only what is there.
+TEST(MixerAudioDeviceTest, OnlyTheLastPartsPlayedAreKept) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   TempFolder folder;
-  const auto file = folder.Write("Lines.wav", Wav({1, 16000, 16, 16000}));
-  const auto first = std::make_shared<const AudioClip>("First", file, 0.2f, 0.1f);
-  const auto second = std::make_shared<const AudioClip>("Second", file, 0.3f, 0.5f);
-  const auto beyond = std::make_shared<const AudioClip>("Beyond", file, 2.0f, 0.9f);
+  const auto file = folder.Write("Lines.wav", Wav({1, 16000, 16, 16000 * 20}));
+  constexpr float kLength = 0.5f;  // 88,200 bytes at the mixer's 44.1 kHz stereo
+  std::vector<AudioClipHandle> parts;
+  for (int i = 0; i < 30; ++i)
+    parts.push_back(std::make_shared<const AudioClip>("Line" + std::to_string(i), file, kLength, 0.1f + i * 0.6f));
+  const auto beyond = std::make_shared<const AudioClip>("Beyond", file, 2.0f, 19.5f);
   {
     MixerAudioDevice device;
-    for (const auto& clip : {first, second, beyond}) EXPECT_NE(device.Play(clip, false, 1), kNoVoice) << clip->Name();
-    EXPECT_EQ(device.LoadedClipCount(), 3u);
-    SDL_Delay(150);  // the dummy output mixes them meanwhile (the sanitizers watch the reads)
+    EXPECT_NE(device.Play(parts[0], true, 1), kNoVoice);
+    for (size_t i = 1; i < parts.size(); ++i) device.Stop(device.Play(parts[i], false, 1));
+    const size_t kept = MixerAudioDevice::kKeptPartBytes / 88200;
+    EXPECT_EQ(device.LoadedClipCount(), kept);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the looping part still plays";
+    EXPECT_NE(device.Play(parts[1], false, 1), kNoVoice) << "a part let go plays again";
+    EXPECT_NE(device.Play(beyond, false, 1), kNoVoice);
+    SDL_Delay(100);  // the dummy output mixes meanwhile (the sanitizers watch the reads)
     device.Shutdown();
     EXPECT_EQ(device.LoadedClipCount(), 0u);
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The music, long and looping, is read from its file as it plays: nothing of it is decoded ahead,
+// and its voice answers to the volume, the silences and the holds as a chunk's does. A second long
+// loop while it plays is mixed as a chunk.
+TEST(MixerAudioDeviceTest, TheMusicStreamsAndAnswersLikeAnyVoice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  std::optional<fs::path> file = GameAssetPaths().FindSound("BgMusic");
+  ASSERT_TRUE(file) << "no music was made";
+  AudioClipHandle music = LoadAudioClipFile("BgMusic", *file);
+  ASSERT_GE(music->Length(), MixerAudioDevice::kStreamedSeconds);
+  {
+    MixerAudioDevice device;
+    const VoiceId voice = device.Play(music, true, 0.5f);
+    ASSERT_NE(voice, kNoVoice);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds it";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    device.SetVolume(voice, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    device.SetMuted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    device.SetVolume(voice, 1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "a voice's volume does not lift a silence";
+    device.SetMuted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    device.SetHeld(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    device.SetHeld(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    const VoiceId second = device.Play(music, true, 1);
+    EXPECT_NE(second, kNoVoice);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the second plays on a channel";
+    EXPECT_EQ(device.VoiceCount(), 2u);
+    device.Stop(voice);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(device.VoiceCount(), 1u);
+    device.Shutdown();
+    EXPECT_EQ(device.LoadedClipCount(), 0u);
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A line of the voice, decoded alone, is the same sound as that stretch of the voice's whole file
+// converted to the mixer's rate in one go: the samples, within rounding, and the length. (The
+// mixer's own loading of a whole file resamples it piece by piece and drifts by some 6 frames a
+// second, so it is no measure for a line 40 s in.)
+TEST(MixerAudioDeviceTest, EachLineOfTheVoiceSoundsAsInTheWholeFile) {
+  std::optional<fs::path> voice = GameAssetPaths().FindSound("Voice");
+  ASSERT_TRUE(voice) << "no voice was made";
+  nlohmann::json lines = nlohmann::json::parse(std::ifstream(voice->parent_path() / "Voice.json"));
+  ASSERT_GT(lines.size(), 10u);
+  const MixFormat to{44100, AUDIO_S16SYS, 2};
+  const std::vector<Uint8> whole = DecodeStretch(*voice, 0, LoadAudioClipFile("Voice", *voice)->Length(), to);
+  const auto* all = reinterpret_cast<const int16_t*>(whole.data());
+  const size_t allSamples = whole.size() / sizeof(int16_t);
+  for (const auto& [key, line] : lines.items()) {
+    const float start = line[0], length = line[1];
+    std::vector<Uint8> part = DecodeStretch(*voice, start, length, to);
+    const size_t first = 2 * static_cast<size_t>(std::lround(start * 44100.0));
+    const size_t expected = std::min(2 * static_cast<size_t>(std::lround(length * 44100.0)), allSamples - first);
+    ASSERT_EQ(part.size() / sizeof(int16_t), expected) << key;
+    const auto* samples = reinterpret_cast<const int16_t*>(part.data());
+    int worst = 0;
+    for (size_t i = 0; i < expected; ++i) worst = std::max(worst, std::abs(samples[i] - all[first + i]));
+    EXPECT_LE(worst, 2) << key << ": the line differs from the whole file's stretch";
+  }
+}
+
+// Without a change of rate a part is its file's own samples (within the rounding of SDL's
+// conversion through floating point), the same on both channels.
+TEST(MixerAudioDeviceTest, APartAtTheMixersRateIsTheFilesOwnSamples) {
+  TempFolder folder;
+  std::string data;
+  for (int frame = 0; frame < 4410; ++frame) Append(data, static_cast<uint16_t>(frame * 7), 2);
+  const auto file = folder.Write("Ramp.wav", Riff(FmtChunk({1, 44100, 16, 4410}) + Chunk("data", data)));
+  std::vector<Uint8> part = DecodeStretch(file, 0.05f, 0.02f, {44100, AUDIO_S16SYS, 2});
+  ASSERT_EQ(part.size(), 882u * 2 * sizeof(int16_t));
+  const auto* samples = reinterpret_cast<const int16_t*>(part.data());
+  for (int frame = 0; frame < 882; ++frame) {
+    ASSERT_NEAR(samples[2 * frame], static_cast<int16_t>((2205 + frame) * 7), 1) << frame;
+    ASSERT_EQ(samples[2 * frame + 1], samples[2 * frame]) << frame;
+  }
 }
 
 // The game's sounds ship as Ogg Vorbis: the length read without an audio device must be the one
