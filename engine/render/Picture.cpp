@@ -170,6 +170,12 @@ Picture ReadPicture(const PictureKey& key, Uint32 format, const PictureStore* st
   return picture;
 }
 
+std::optional<StoredPictureId> StoredIdOf(const PictureKey& key, Uint32 format) {
+  std::optional<Source> source = SourceOf(key, format);
+  if (!source) return std::nullopt;
+  return source->id;
+}
+
 bool KeepInStore(const PictureKey& key, Uint32 format, const PictureStore& store) {
   std::optional<Source> source = SourceOf(key, format);
   if (!source) return false;

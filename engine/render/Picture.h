@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <compare>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,7 @@ struct Picture {
 };
 
 class PictureStore;
+struct StoredPictureId;
 
 // Makes the picture at its key's size in the renderer's own pixel format (SDL_PIXELFORMAT_UNKNOWN:
 // as read): an SVG rasterised, a PNG read and, where it is drawn at another size, stretched once
@@ -36,6 +38,8 @@ class PictureStore;
 // needs but the copy into it.
 Picture ReadPicture(const PictureKey& key, Uint32 format = SDL_PIXELFORMAT_UNKNOWN,
                     const PictureStore* store = nullptr);
+// What the picture is known by in a store; none when its file cannot be read.
+std::optional<StoredPictureId> StoredIdOf(const PictureKey& key, Uint32 format);
 // Makes the picture into the store, unless it is there already; false when it could not be kept
 // there (it is not in the store then).
 bool KeepInStore(const PictureKey& key, Uint32 format, const PictureStore& store);

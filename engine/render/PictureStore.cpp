@@ -64,14 +64,14 @@ std::vector<uint32_t> Packed(const SDL_Surface& picture) {
 }
 
 // False when the words do not make exactly the picture's pixels.
-bool Unpack(const std::vector<uint32_t>& words, SDL_Surface& picture) {
-  const size_t width = static_cast<size_t>(picture.w), total = width * static_cast<size_t>(picture.h);
+bool Unpack(const std::vector<uint32_t>& words, size_t width, size_t height, const PixelRows& into) {
+  const size_t total = width * height;
   size_t at = 0, w = 0;
   // Pixels go in row by row, since a row of the surface may be longer than the picture.
   auto put = [&](size_t count, auto fill) {
     while (count > 0) {
       size_t x = at % width, n = std::min(count, width - x);
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(picture.pixels) + (at / width) * picture.pitch);
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(into.pixels) + (at / width) * into.pitch);
       fill(row + x, n);
       at += n;
       count -= n;
@@ -123,6 +123,21 @@ bool PictureStore::Holds(const StoredPictureId& id) const {
 }
 
 std::optional<StoredPicture> PictureStore::Read(const StoredPictureId& id) const {
+  SDL_Surface* surface = nullptr;
+  std::optional<SDL_Rect> body = ReadInto(id, [&](int w, int h) -> std::optional<PixelRows> {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, id.format);
+    if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
+    return PixelRows{surface->pixels, surface->pitch};
+  });
+  if (!body) {
+    SDL_FreeSurface(surface);
+    return std::nullopt;
+  }
+  return StoredPicture{surface, *body};
+}
+
+std::optional<SDL_Rect> PictureStore::ReadInto(
+    const StoredPictureId& id, const std::function<std::optional<PixelRows>(int w, int h)>& place) const {
   if (!usable_) return std::nullopt;
   FILE* file = std::fopen(FileOf(id).c_str(), "rb");
   if (!file) return std::nullopt;
@@ -137,17 +152,13 @@ std::optional<StoredPicture> PictureStore::Read(const StoredPictureId& id) const
   }
   std::fclose(file);
   if (!fits) return std::nullopt;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height), 32, h.format);
-  if (!surface) return std::nullopt;
-  if (surface->format->BytesPerPixel != 4 || !Unpack(words, *surface)) {
-    SDL_FreeSurface(surface);
-    return std::nullopt;
-  }
-  SDL_Rect body{h.bodyX, h.bodyY, h.bodyW, h.bodyH}, whole{0, 0, surface->w, surface->h}, inside{0, 0, 0, 0};
+  const int w = static_cast<int>(h.width), hh = static_cast<int>(h.height);
+  std::optional<PixelRows> rows = place(w, hh);
+  if (!rows || !Unpack(words, h.width, h.height, *rows)) return std::nullopt;
+  SDL_Rect body{h.bodyX, h.bodyY, h.bodyW, h.bodyH}, whole{0, 0, w, hh}, inside{0, 0, 0, 0};
   if (!SDL_RectEmpty(&body) && !SDL_IntersectRect(&body, &whole, &inside)) inside = {0, 0, 0, 0};
   if (!SDL_RectEquals(&inside, &body)) body = {0, 0, 0, 0};
-  return StoredPicture{surface, body};
+  return body;
 }
 
 bool PictureStore::Write(const StoredPictureId& id, const SDL_Surface& picture, const SDL_Rect& opaqueBody) const {

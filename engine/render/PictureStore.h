@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -22,6 +23,12 @@ struct StoredPicture {
   SDL_Rect opaqueBody;
 };
 
+// Memory to unpack a stored picture's rows into.
+struct PixelRows {
+  void* pixels;
+  int pitch;
+};
+
 // Pictures made before, kept in a folder on disk (the user's cache), so a later start reads a
 // picture in a fraction of the time rasterising it takes, and a picture let go of while the game
 // runs can come back as quickly. Each is one file, written whole under a temporary name and then
@@ -36,6 +43,11 @@ class PictureStore {
   bool Usable() const { return usable_; }
 
   std::optional<StoredPicture> Read(const StoredPictureId& id) const;
+  // The same into memory `place` gives for the picture's size (a texture's own, so the pixels are not
+  // copied twice); its opaque body, or nothing when it is not there, is damaged, or `place` gives none.
+  // What `place` gave may hold part of the picture then.
+  std::optional<SDL_Rect> ReadInto(const StoredPictureId& id,
+                                   const std::function<std::optional<PixelRows>(int w, int h)>& place) const;
   // Whether a file for the picture is there (it may still turn out damaged when read).
   bool Holds(const StoredPictureId& id) const;
   // False when it could not be written (the picture is then not in the store).

@@ -36,6 +36,12 @@ PictureKey KeyOf(const Sprite& sprite, Vec2 pixelSize) {
 }
 
 // The format SDL would convert a picture with alpha to when making it a texture.
+// SDL's software renderer keeps a texture as a surface and locks a streaming one in place.
+bool TexturesAreMemory(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  return sdl && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Uint32 TextureFormatOf(SDL_Renderer* sdl) {
   // Pictures made before there is a renderer are converted when they become textures, should it differ.
   if (!sdl) return SDL_PIXELFORMAT_ARGB8888;
@@ -47,7 +53,8 @@ Uint32 TextureFormatOf(SDL_Renderer* sdl) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* sdl) : sdl_(sdl), format_(TextureFormatOf(sdl)) {
+TextureCache::TextureCache(SDL_Renderer* sdl)
+    : sdl_(sdl), format_(TextureFormatOf(sdl)), texturesAreMemory_(TexturesAreMemory(sdl)) {
   PrepareImageReaders();
 #ifdef __GLIBC__
   // A picture freed goes straight back to the system. Left to itself the allocator raises this
@@ -71,6 +78,7 @@ void TextureCache::KeepPicturesIn(const std::filesystem::path& folder) {
 void TextureCache::Attach(SDL_Renderer* sdl) {
   sdl_ = sdl;
   format_ = TextureFormatOf(sdl);
+  texturesAreMemory_ = TexturesAreMemory(sdl);
 }
 
 TextureCache::~TextureCache() {
@@ -100,7 +108,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     // A picture the workers have not reached is not waited for: their whole batch could take a
     // while, and this one picture is quick. Their copy is dropped if it comes to the same size.
     // One kept in the store (hidden until now) is read back from it.
-    Add(key, ReadPicture(key, format_, store_.get()));
+    if (!ReadBackInPlace(key)) Add(key, ReadPicture(key, format_, store_.get()));
     entry = &textures_.at(key);
   }
   entry->usedInScene = scene_;
@@ -334,7 +342,6 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     if (picture.surface) SDL_FreeSurface(picture.surface);
     return;
   }
-  ++rasterisations_;
   SDL_Texture* texture = nullptr;
   if (!picture.surface) {
     Log::Error(key.sprite->File().string() + ": cannot draw the picture: " + picture.error);
@@ -343,13 +350,38 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     if (!texture) texture = SDL_CreateTextureFromSurface(sdl_, picture.surface);
     SDL_FreeSurface(picture.surface);
   }
+  Keep(key, texture, picture.opaqueBody, picture.stored);
+}
+
+bool TextureCache::ReadBackInPlace(const PictureKey& key) {
+  if (!store_ || !texturesAreMemory_ || textures_.contains(key)) return false;
+  std::optional<StoredPictureId> id = StoredIdOf(key, format_);
+  if (!id) return false;
+  SDL_Texture* texture = nullptr;
+  std::optional<SDL_Rect> body = store_->ReadInto(*id, [&](int w, int h) -> std::optional<PixelRows> {
+    texture = SDL_CreateTexture(sdl_, format_, SDL_TEXTUREACCESS_STREAMING, w, h);
+    PixelRows rows{nullptr, 0};
+    if (!texture || SDL_LockTexture(texture, nullptr, &rows.pixels, &rows.pitch) != 0) return std::nullopt;
+    return rows;
+  });
+  if (texture) SDL_UnlockTexture(texture);
+  if (!body) {
+    if (texture) SDL_DestroyTexture(texture);
+    return false;
+  }
+  Keep(key, texture, *body, true);
+  return true;
+}
+
+void TextureCache::Keep(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& opaqueBody, bool stored) {
+  ++rasterisations_;
   if (texture) {
     NumberTexture(texture);
-    if (!SDL_RectEmpty(&picture.opaqueBody)) opaqueBodies_[texture] = picture.opaqueBody;
+    if (!SDL_RectEmpty(&opaqueBody)) opaqueBodies_[texture] = opaqueBody;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_.emplace(key, Entry{texture, scene_, !prepared_.contains(key), frame_, picture.stored});
+  textures_.emplace(key, Entry{texture, scene_, !prepared_.contains(key), frame_, stored});
 }
 
 }  // namespace engine

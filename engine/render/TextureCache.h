@@ -95,6 +95,11 @@ class TextureCache {
   void MakeBehind(const PictureKey& key);
   void StartBehind();
   void Add(const PictureKey& key, Picture picture);
+  // A picture kept in the store unpacked straight into a new texture's own memory, where textures
+  // are memory (SDL's software renderer): a full-screen picture shown again once took two
+  // allocations and two copies of it. False when it is not in the store, or textures are not memory.
+  bool ReadBackInPlace(const PictureKey& key);
+  void Keep(const PictureKey& key, SDL_Texture* texture, const SDL_Rect& opaqueBody, bool stored);
   void DestroyLeaving(std::chrono::steady_clock::time_point until);
   void MakeAhead(std::chrono::steady_clock::time_point until);
   SDL_Texture* TakeMadeAhead(const PictureKey& key, SDL_Surface* picture);
@@ -109,7 +114,8 @@ class TextureCache {
   SDL_Renderer* sdl_;
   // Before the batches, which read from it on their threads until they are gone.
   std::unique_ptr<PictureStore> store_;
-  Uint32 format_;  // the pixel format the renderer makes textures with alpha in
+  Uint32 format_;                   // the pixel format the renderer makes textures with alpha in
+  bool texturesAreMemory_ = false;  // a locked streaming texture is its own pixels, with no copy beside
   std::map<PictureKey, Entry> textures_;
   std::vector<PictureKey> now_;
   std::vector<PictureKey> later_;
