@@ -143,9 +143,11 @@ void TextureCache::StartBehind() {
     return textures_.contains(key) || it == wanted_.end() || it->second.last + 1 < frame_;
   });
   if (behindQueue_.empty()) return;
-  // The sizes pictures rest at are drawn as soon as they are in.
+  // The sizes pictures rest at are drawn as soon as they are in: where a texture can be filled in
+  // place, large ones only go into the store, to be read back from it straight into their textures.
+  const auto into = texturesAreMemory_ ? PictureBatch::Later::IntoStore : PictureBatch::Later::Textures;
   behind_ = std::make_unique<PictureBatch>(std::vector<PictureKey>{}, std::exchange(behindQueue_, {}), format_,
-                                           store_.get(), PictureBatch::Later::Textures);
+                                           store_.get(), into);
 }
 
 SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
@@ -198,6 +200,7 @@ void TextureCache::BeginScene() {
   for (FinishedPicture& f : arrived_)
     if (f.picture.surface) SDL_FreeSurface(f.picture.surface);
   arrived_.clear();
+  toReadBack_.clear();
   nowWaiting_ = 0;
   ++scene_;
 }
@@ -254,7 +257,12 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
   }
   if (behind_) {
     bool allFinished = behind_->AllFinished();
-    for (FinishedPicture& f : behind_->TakeFinished()) arrived_.push_back(std::move(f));
+    for (FinishedPicture& f : behind_->TakeFinished()) {
+      if (f.picture.surface || !f.picture.stored)
+        arrived_.push_back(std::move(f));
+      else
+        toReadBack_.push_back(f.key);
+    }
     if (allFinished) {
       behind_.reset();
       StartBehind();
@@ -270,6 +278,11 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
       --nowWaiting_;
       madeNow = true;
     }
+  }
+  while (!toReadBack_.empty() && std::chrono::steady_clock::now() < until) {
+    PictureKey key = toReadBack_.front();
+    toReadBack_.pop_front();
+    if (!textures_.contains(key) && !ReadBackInPlace(key)) Add(key, ReadPicture(key, format_, store_.get()));
   }
   MakeAhead(until);
   return nowWaiting_ > 0 || madeNow;

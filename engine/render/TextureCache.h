@@ -66,7 +66,7 @@ class TextureCache {
   // Whether a picture needed now is not yet a texture.
   bool NowWaiting() const { return nowWaiting_ > 0; }
   // Whether pictures the workers finished are waiting to be made textures.
-  bool ArrivedWaiting() const { return !arrived_.empty(); }
+  bool ArrivedWaiting() const { return !arrived_.empty() || !toReadBack_.empty(); }
   // Waits until every picture needed now is in.
   void FinishNow();
 
@@ -123,7 +123,10 @@ class TextureCache {
   // Batches of scenes gone, let go of once their pictures under way are done, so no frame waits.
   std::vector<std::unique_ptr<PictureBatch>> stopping_;
   std::deque<FinishedPicture> arrived_;  // finished, not yet textures
-  std::vector<SDL_Texture*> leaving_;    // let go of, not yet destroyed
+  // Sizes pictures rest at that the workers made into the store, to be read back in place: a large
+  // one's picture and its texture, side by side for a moment, were most of a zoom's memory.
+  std::deque<PictureKey> toReadBack_;
+  std::vector<SDL_Texture*> leaving_;  // let go of, not yet destroyed
   // Making a large texture takes longer than copying a picture into it, so those the first frame
   // needs are made empty while the workers draw, and filled as the pictures come.
   std::deque<PictureKey> toMakeAhead_;

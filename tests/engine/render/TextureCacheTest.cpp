@@ -194,8 +194,8 @@ void RunUntilMade(Harness& game, int pictures) {
 // A zoom once made each size past borrowing distance on the spot: a frame of 60 ms for a backdrop,
 // and every size of it held at once. A window now draws the nearest texture it has while the size
 // moves, and makes only the size the picture comes to rest at, on a worker.
-TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItRestsAt) {
-  Harness game(AsAWindow());
+void ZoomInAWindow(Harness::Setup setup) {
+  Harness game(setup);
   game.LoadSceneFile(Fixture("pictures-first.json"));
   RunUntilDrawn(game);
   RunUntilMade(game, 3);  // the hidden popup's picture comes behind the first frames
@@ -220,6 +220,10 @@ TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItR
   panel.transform.localScale = {1, 1, 1};
   game.Frames(150);
   EXPECT_EQ(Textures(game).Count(), held) << "the size made for the zoom is let go once it is not drawn";
+}
+
+TEST(ScenePreparationTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItRestsAt) {
+  ZoomInAWindow(AsAWindow());
 }
 
 // A fixed-step run makes a size a picture rests at on the spot, so its frames never depend on how
@@ -283,6 +287,13 @@ Harness::Setup WithStore(const PictureStoreFolder& store, bool asAWindow) {
   setup.waitForPictures = !asAWindow;
   setup.pictureStore = store.Path();
   return setup;
+}
+
+// With a store, the size the panel rests at goes through it and is read back into its texture; the
+// prepared size is let go while the zoom's is drawn, and read back once the zoom is over.
+TEST(PictureStoreUseTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItRestsAt) {
+  PictureStoreFolder store;
+  ZoomInAWindow(WithStore(store, true));
 }
 
 // A later start reads what an earlier one made: the same frame, and nothing in the store written again.
