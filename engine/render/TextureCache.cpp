@@ -92,15 +92,15 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
   PictureKey key = KeyOf(sprite, pixelSize);
   auto own = textures_.find(key);
   Entry* entry = own != textures_.end() ? &own->second : Near(key, kBorrow);
-  bool close = entry != nullptr;
-  // Further than borrowing distance a window still draws the nearest texture it has, stretched, until
-  // the picture comes to rest: a zoom must not stall a frame on a large picture.
-  if (!entry && behindFrames_) entry = Near(key, kMaxSize);
-  if (entry && own == textures_.end() && WantsOwn(key, close)) {
+  // Further than borrowing distance the nearest texture it has is drawn, stretched, until the picture
+  // comes to rest: a zoom must not stall a window's frame on a large picture, and each of its steps
+  // made in turn would hold several large pictures at once.
+  if (!entry) entry = Near(key, kMaxSize);
+  if (entry && own == textures_.end() && WantsOwn(key)) {
     if (behindFrames_) {
       MakeBehind(key);
     } else {
-      Add(key, ReadPicture(key, format_, store_.get()));
+      MakeOnTheSpot(key);
       entry = &textures_.at(key);
     }
   }
@@ -108,7 +108,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     // A picture the workers have not reached is not waited for: their whole batch could take a
     // while, and this one picture is quick. Their copy is dropped if it comes to the same size.
     // One kept in the store (hidden until now) is read back from it.
-    if (!ReadBackInPlace(key)) Add(key, ReadPicture(key, format_, store_.get()));
+    MakeOnTheSpot(key);
     entry = &textures_.at(key);
   }
   entry->usedInScene = scene_;
@@ -116,17 +116,13 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
   return entry->texture;
 }
 
-// Each size is noted in the frames it is wanted in; one the picture rests at is made, and in a
-// fixed-step run a far one at once.
-bool TextureCache::WantsOwn(const PictureKey& key, bool borrowedIsClose) {
+// Each size is noted in the frames it is wanted in; only one the picture rests at is made.
+bool TextureCache::WantsOwn(const PictureKey& key) {
   auto [it, fresh] = wanted_.try_emplace(key, Wanted{frame_, frame_});
   Wanted& wanted = it->second;
   if (!fresh && wanted.last + 1 < frame_) wanted.since = frame_;
   wanted.last = frame_;
-  bool resting = frame_ - wanted.since >= kRestFrames;
-  // Behind a window's frames only the size it rests at is made: each step of a zoom made in turn
-  // would hold several large pictures at once and take the cores the frames need.
-  return resting || (!borrowedIsClose && !behindFrames_);
+  return frame_ - wanted.since >= kRestFrames;
 }
 
 void TextureCache::MakeBehind(const PictureKey& key) {
@@ -157,6 +153,9 @@ SDL_Rect TextureCache::OpaqueBodyOf(SDL_Texture* texture) const {
 
 void TextureCache::NextFrame() {
   LetGoOfUndrawn();
+  // A window destroys what it let go of a slice of a frame at a time as it takes in pictures; a
+  // fixed-step run takes them in only as a scene starts, and its frames' times do not matter.
+  if (!behindFrames_) DestroyLeaving(std::chrono::steady_clock::time_point::max());
   ++frame_;
   std::erase_if(wanted_, [&](const auto& item) { return item.second.last + 1 < frame_; });
 }
@@ -282,7 +281,7 @@ bool TextureCache::CollectFinished(std::chrono::steady_clock::time_point until) 
   while (!toReadBack_.empty() && std::chrono::steady_clock::now() < until) {
     PictureKey key = toReadBack_.front();
     toReadBack_.pop_front();
-    if (!textures_.contains(key) && !ReadBackInPlace(key)) Add(key, ReadPicture(key, format_, store_.get()));
+    if (!textures_.contains(key)) MakeOnTheSpot(key);
   }
   MakeAhead(until);
   return nowWaiting_ > 0 || madeNow;
@@ -364,6 +363,15 @@ void TextureCache::Add(const PictureKey& key, Picture picture) {
     SDL_FreeSurface(picture.surface);
   }
   Keep(key, texture, picture.opaqueBody, picture.stored);
+}
+
+// A large picture not in the store yet goes through it too: rasterised, kept there and read back into
+// its texture, it never has its picture and its texture held side by side (twice a backdrop's memory).
+void TextureCache::MakeOnTheSpot(const PictureKey& key) {
+  if (ReadBackInPlace(key)) return;
+  const bool throughStore = store_ && texturesAreMemory_ && WorthReadingBack(key.width, key.height);
+  if (throughStore && KeepInStore(key, format_, *store_) && ReadBackInPlace(key)) return;
+  Add(key, ReadPicture(key, format_, store_.get()));
 }
 
 bool TextureCache::ReadBackInPlace(const PictureKey& key) {

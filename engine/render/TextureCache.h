@@ -91,10 +91,12 @@ class TextureCache {
   Entry* Find(const PictureKey& key);
   Entry* Near(const PictureKey& key, float farthest);
   // Whether a size without a texture of its own should have one made now.
-  bool WantsOwn(const PictureKey& key, bool borrowedIsClose);
+  bool WantsOwn(const PictureKey& key);
   void MakeBehind(const PictureKey& key);
   void StartBehind();
   void Add(const PictureKey& key, Picture picture);
+  // The picture made into a texture now, from the store where it is there.
+  void MakeOnTheSpot(const PictureKey& key);
   // A picture kept in the store unpacked straight into a new texture's own memory, where textures
   // are memory (SDL's software renderer): a full-screen picture shown again once took two
   // allocations and two copies of it. False when it is not in the store, or textures are not memory.
