@@ -78,15 +78,16 @@ class CameraZoomTest : public ::testing::Test {
   Harness game_;
 };
 
-// While the size moves, every picture would be stretched each frame: the world is drawn from the
-// textures it has into a canvas stretched in one copy, which must land where the pictures belong.
+// While the size moves, every picture would be stretched each frame, and one past borrowing distance
+// made on the spot: the world is drawn from the textures it has into a canvas stretched in one copy,
+// which must land where the pictures belong.
 TEST_F(CameraZoomTest, AZoomInMotionMakesNoPictureAndShowsTheWorldWhereItIs) {
   const int made = Made(game_);
-  ZoomTo(4.25f, [&] { ASSERT_EQ(Made(game_), made) << "a size the zoom passes through was made"; });
-  CameraOf(game_).orthographicSize = 4.2f;
+  ZoomTo(kZoomedIn + kStep, [&] { ASSERT_EQ(Made(game_), made) << "a size the zoom passes through was made"; });
+  CameraOf(game_).orthographicSize = kZoomedIn;
   game_.Frames(1);
   EXPECT_EQ(Made(game_), made);
-  EXPECT_LT(ShareApart(test_support::FramePixels(game_), AtRest(4.2f)), 0.01)
+  EXPECT_LT(ShareApart(test_support::FramePixels(game_), AtRest(kZoomedIn)), 0.01)
       << "the zooming frame shows the pictures where the camera sees them, only coarser";
 }
 
