@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/CameraZoom.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ class Camera : public ComponentOf<Camera> {
   float orthographicSize = 5;  // half the visible height in world units
   float aspect = 1.5f;         // width over height; the window is letterboxed to it
   Color background{0.96f, 0.93f, 0.86f, 1};
+  CameraZoom zoom;  // how the world is drawn while the size changes
 
   CameraView ViewFor(int outputWidth, int outputHeight) const;
 

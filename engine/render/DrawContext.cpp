@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/SdlColor.h"
 #include "engine/render/TextureCache.h"
@@ -13,17 +15,31 @@ namespace engine {
 namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
+bool OwnSize(int texW, int texH, Vec2 size) {
+  return std::abs(static_cast<float>(texW) - size.x) < 1 && std::abs(static_cast<float>(texH) - size.y) < 1;
+}
+
 // A texture within a pixel of the drawn size is drawn at its own size: a plain copy, where a
 // fraction of a pixel more would make SDL scale it through a temporary surface.
 void SnapToTexture(int texW, int texH, float& w, float& h) {
-  if (std::abs(static_cast<float>(texW) - w) < 1 && std::abs(static_cast<float>(texH) - h) < 1) {
+  if (OwnSize(texW, texH, {w, h})) {
     w = static_cast<float>(texW);
     h = static_cast<float>(texH);
   }
 }
 
 // Seeds keeping the kinds of draw apart in their fingerprints.
-constexpr uint64_t kCopies = 1, kFills = 2, kShapes = 3;
+constexpr uint64_t kCopies = 1, kFills = 2, kShapes = 3, kWorlds = 4;
+// A canvas for the world more than this much larger than the view, each way (a camera zooming out
+// far past any size it rested at), would cost more than the copies it saves.
+constexpr float kLargestCanvas = 1.6f;
+
+// The output's own pixel format, so the canvas is copied onto it without converting.
+Uint32 OutputFormat(SDL_Renderer* sdl) {
+  SDL_Window* window = SDL_RenderGetWindow(sdl);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
 
 PixelRect BoundsOf(const SDL_FRect* rects, int count) {
   float x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
@@ -98,6 +114,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   ApplyColor(texture, color);
   int texW = 0, texH = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  if (canvas_ && canvas_->settling && OwnSize(texW, texH, {w, h})) AskForOwnSize(sprite, {w, h});
   SnapToTexture(texW, texH, w, h);
 
   SDL_FPoint center{pivot.x * w, (1 - pivot.y) * h};
@@ -119,6 +136,57 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2& world, Vec2 si
   SDL_FPoint centerRight = center, centerLeft{center.x - splitPx, center.y};
   Copy(texture, &right, dstRight, angle, centerRight, flip, color);
   Copy(texture, &left, dstLeft, angle, centerLeft, flip, color);
+}
+
+void DrawContext::BeginWorld(Color background) {
+  Camera* camera = Camera::Main();
+  if (preparing_ || !camera) return;
+  const float size = view_.orthographicSize;
+  std::optional<CameraZoom::Drawing> drawing = camera->zoom.Drawn(size, textures_.Frame());
+  // The view is drawn again whole when the world goes into or out of a canvas, or it zooms.
+  if (damage_) {
+    const float mark[3] = {drawing ? drawing->size : 0, drawing ? size : 0, drawing && drawing->settling ? 1.0f : 0};
+    return damage_->Add(Fingerprint(mark, sizeof mark, kWorlds), view_.viewport);
+  }
+  if (!drawing) return;
+  // Canvas pixels per output pixel: each picture lands in the canvas at the size it has a texture of.
+  const float scale = size / drawing->size;
+  const int w = static_cast<int>(std::lround(view_.viewport.w * scale));
+  const int h = static_cast<int>(std::lround(view_.viewport.h * scale));
+  if (w < 1 || h < 1 || scale > kLargestCanvas) return;
+  SDL_Texture* texture = camera->zoom.Canvas(sdl_, OutputFormat(sdl_), w, h);
+  if (!texture || SDL_SetRenderTarget(sdl_, texture) != 0) return;
+  // In motion the canvas is stretched unfiltered, a third of the cost of a filtered stretch; once
+  // the camera has stopped, filtered until the pictures at its size are in.
+  SDL_SetTextureScaleMode(texture, drawing->settling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const SDL_Rect drawn{0, 0, w, h};
+  SetSdlDrawColor(sdl_, {background.r, background.g, background.b, 1});
+  SDL_RenderFillRect(sdl_, &drawn);
+  canvas_ = WorldCanvas{&camera->zoom, texture, drawn, scale, drawing->settling, true, view_, output_};
+  view_ = {{0, 0, static_cast<float>(w), static_cast<float>(h)}, view_.center, size};
+  output_ = SDL_Point{w, h};
+}
+
+void DrawContext::EndWorld() {
+  if (!canvas_) return;
+  WorldCanvas canvas = *std::exchange(canvas_, std::nullopt);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  view_ = canvas.outputView;
+  output_ = canvas.output;
+  const PixelRect& v = view_.viewport;
+  const SDL_FRect to{v.x, v.y, v.w, v.h};
+  SDL_RenderCopyF(sdl_, canvas.texture, &canvas.drawn, &to);
+  if (canvas.settling && canvas.picturesIn) canvas.zoom->PicturesIn();
+}
+
+// While the camera settles, a still picture (one copied 1:1 into the canvas; one in motion of its
+// own never has a texture of every size it passes) is also asked for at its size on the output, so
+// that size is made, and noted when it is not in yet.
+void DrawContext::AskForOwnSize(const Sprite& sprite, Vec2 canvasSize) {
+  const Vec2 size{canvasSize.x / canvas_->scale, canvasSize.y / canvas_->scale};
+  SDL_Texture* own = textures_.Get(sprite, size);
+  int w = 0, h = 0;
+  if (!own || SDL_QueryTexture(own, nullptr, nullptr, &w, &h) != 0 || !OwnSize(w, h, size)) canvas_->picturesIn = false;
 }
 
 bool DrawContext::MayRenderText() {

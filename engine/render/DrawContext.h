@@ -1,14 +1,15 @@
 #pragma once
-#include <chrono>
-#include <optional>
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/CameraZoom.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -57,6 +58,11 @@ class DrawContext {
   bool MayRenderText();
   bool TextsLeft() const { return textsLeft_; }
 
+  // The world is drawn between these: while the main camera zooms, into a canvas at a size its
+  // pictures have textures at, which is then stretched over the view (see CameraZoom).
+  void BeginWorld(Color background);
+  void EndWorld();
+
   const CameraView& View() const { return view_; }
   SDL_Renderer* Sdl() const { return sdl_; }
 
@@ -90,6 +96,19 @@ class DrawContext {
             int flip, Color color);
   void CopyStraight(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque);
   void CopyPiece(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst);
+  void AskForOwnSize(const Sprite& sprite, Vec2 canvasSize);
+
+  // The world's canvas while it is drawn into, and what drawing on the output goes back to.
+  struct WorldCanvas {
+    CameraZoom* zoom;
+    SDL_Texture* texture;
+    SDL_Rect drawn;
+    float scale;  // canvas pixels per output pixel
+    bool settling;
+    bool picturesIn;  // so far, every picture drawn has a texture at its size on the output
+    CameraView outputView;
+    std::optional<SDL_Point> output;
+  };
 
   SDL_Renderer* sdl_;
   TextureCache& textures_;
@@ -103,6 +122,7 @@ class DrawContext {
   bool renderedText_ = false;
   bool textsLeft_ = false;
   std::optional<SDL_Point> output_;  // the output's size in pixels, asked for once
+  std::optional<WorldCanvas> canvas_;
 };
 
 }  // namespace engine

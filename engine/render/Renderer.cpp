@@ -108,7 +108,9 @@ void Renderer::DrawAll(Scene& scene, DrawContext& context, const DrawOver& over)
   // A fill, not a clear: a clear would wipe the whole output where only a region is drawn again.
   context.FillRectPixels({0, 0, w, h}, {clear.r, clear.g, clear.b, 1});
   if (bars) context.FillRectPixels(view.viewport, {background.r, background.g, background.b, 1});
+  context.BeginWorld(background);
   DrawWorld(scene, context);
+  context.EndWorld();
   DrawCanvases(scene, context);
   if (over) over(context);
 }

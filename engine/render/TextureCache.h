@@ -49,6 +49,8 @@ class TextureCache {
   SDL_Texture* Get(const Sprite& sprite, Vec2 pixelSize);
   // Called once a frame: textures made while the scene runs and not drawn for a while are let go.
   void NextFrame();
+  // The frames begun so far.
+  uint64_t Frame() const { return frame_; }
   // The part of a texture of this cache whose every pixel is opaque (see Picture); empty if none.
   SDL_Rect OpaqueBodyOf(SDL_Texture* texture) const;
 

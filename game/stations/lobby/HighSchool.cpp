@@ -1,6 +1,7 @@
 #include "game/stations/lobby/HighSchool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -39,7 +40,8 @@ constexpr engine::Vec3 kWaitingPlace{25.1f, 0.75f, 0};
 // The token slip at full size; it is printed from zero height.
 constexpr float kSlipWidth = 0.3501541f;
 constexpr float kSlipHeight = 0.2548364f;
-// One zoom step a frame: the camera climbs a little as it closes in on the machine.
+// One zoom step a frame: the camera climbs a little as it closes in on the machine, and comes back
+// down as it zooms out.
 constexpr float kZoomStep = 0.02f;
 constexpr float kZoomClimb = 0.01f;
 constexpr float kZoomedOut = 6.34f;
@@ -73,12 +75,35 @@ engine::Camera* MainCamera() {
   return object ? object->GetComponent<engine::Camera>() : nullptr;
 }
 
-// One zoom step: size by `step`, the camera up or down by `climb`.
-void ZoomStep(engine::Camera& camera, float step, float climb) {
-  engine::Vec3& position = camera.gameObject().transform.localPosition;
-  position = {position.x, position.y + climb, kCameraDepth};
-  camera.orthographicSize += step;
-}
+// A zoom from the camera's size and height to others, one step of kZoomStep a frame. Its last step
+// lands on them exactly: float steps would overshoot, and a size a little off the scene's own would
+// draw every picture stretched from then on.
+class ZoomPath {
+ public:
+  ZoomPath(const engine::Camera& camera, float toSize, float toY)
+      : fromSize_(camera.orthographicSize),
+        toSize_(toSize),
+        fromY_(camera.gameObject().transform.localPosition.y),
+        toY_(toY),
+        steps_(static_cast<int>(std::lround(std::abs(toSize - fromSize_) / kZoomStep))) {}
+
+  int Steps() const { return steps_; }
+  // Takes the camera one step further; false once it has arrived.
+  bool Step(engine::Camera& camera) {
+    if (done_ == steps_) return false;
+    const float part = static_cast<float>(++done_) / static_cast<float>(steps_);
+    const bool last = done_ == steps_;
+    engine::Vec3& position = camera.gameObject().transform.localPosition;
+    position = {position.x, last ? toY_ : fromY_ + (toY_ - fromY_) * part, kCameraDepth};
+    camera.orthographicSize = last ? toSize_ : fromSize_ + (toSize_ - fromSize_) * part;
+    return true;
+  }
+
+ private:
+  float fromSize_, toSize_, fromY_, toY_;
+  int steps_;
+  int done_ = 0;
+};
 
 float SittingX() {
   engine::GameObject* sitting = FindNamed("Sitting");
@@ -214,10 +239,11 @@ void HighSchool::CameraZoom() {
 
 engine::Routine HighSchool::ZoomIn() {
   co_await engine::WaitSeconds{0.5f};
-  engine::Camera* camera = MainCamera();
-  while (camera && camera->orthographicSize >= kZoomedIn) {
-    ZoomStep(*camera, -kZoomStep, kZoomClimb);
-    co_await engine::NextFrame{};
+  if (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize > kZoomedIn) {
+    zoomedOutY_ = camera->gameObject().transform.localPosition.y;
+    const int steps = ZoomPath(*camera, kZoomedIn, zoomedOutY_).Steps();
+    ZoomPath in(*camera, kZoomedIn, zoomedOutY_ + kZoomClimb * static_cast<float>(steps));
+    while (in.Step(*camera)) co_await engine::NextFrame{};
   }
   DrawOrderValue();
   LightTokenButtons();
@@ -281,10 +307,9 @@ void HighSchool::CameraZoomB() {
 
 engine::Routine HighSchool::ZoomOut() {
   co_await engine::WaitSeconds{0.5f};
-  engine::Camera* camera = MainCamera();
-  while (camera && camera->orthographicSize <= kZoomedOut) {
-    ZoomStep(*camera, kZoomStep, -kZoomClimb);
-    co_await engine::NextFrame{};
+  if (engine::Camera* camera = MainCamera(); camera && camera->orthographicSize < kZoomedOut) {
+    ZoomPath out(*camera, kZoomedOut, zoomedOutY_);
+    while (out.Step(*camera)) co_await engine::NextFrame{};
   }
   SetWalking(FindNamed(CurrentFigure()), true);
   motionKit.Moves(CurrentFigure(), 6.87f, -0.26f, 2, 0, kLinear, "Charter3M", &gameObject());

@@ -69,6 +69,8 @@ class HighSchool : public engine::ComponentOf<HighSchool, LevelOutcome> {
   void PressNextBtn();
   engine::GameObject* SeatPicture(const std::string& name);
   std::string CurrentFigure() const;
+
+  float zoomedOutY_ = 0;  // the camera's height before it zoomed in, where zooming out brings it back
 };
 
 }  // namespace game

@@ -33,12 +33,13 @@ class LobbyTest : public testing::Test {
   }
 
   // The lobby after its first frame: its scene start has run.
-  void OpenLobby(int customers, uint64_t seed) {
+  // `draw`: its frames drawn as well, for what they show.
+  void OpenLobby(int customers, uint64_t seed, bool draw = false) {
     game::SelectionS::MyBtnNumber = 1;
     game::BtnsLevel::NumbersOfCustomers = customers;
     game::BtnsLevel::NumbersOfCoins = 10;
     harness.reset();
-    harness = std::make_unique<engine::Harness>(engine::Harness::Setup{.seed = seed, .draw = false});
+    harness = std::make_unique<engine::Harness>(engine::Harness::Setup{.seed = seed, .draw = draw});
     harness->LoadBuildIndex(game::BuildIndex::kLobby);
     harness->Frames(1);
   }

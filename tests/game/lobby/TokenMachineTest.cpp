@@ -100,7 +100,7 @@ TEST_F(TokenMachineTest, ASlipLetGoShortOfTheHandGoesBackWithTheArrowOnIt) {
   ExpectArrowAt(6.03f, -1.05f);
   EXPECT_TRUE(SlipDraggable());
   harness->Seconds(1);
-  EXPECT_LT(Camera().orthographicSize, 4) << "the customer still waits for the slip";
+  EXPECT_EQ(Camera().orthographicSize, HighSchool::kZoomedIn) << "the customer still waits for the slip";
 }
 
 struct HandCase {
@@ -160,10 +160,12 @@ TEST_F(TokenMachineTest, TheSecondCustomersSlipCanBeCarriedAgain) {
   RunUntil([this] { return Lobby().CustomerCount == 3; }, "second customer seated");
 }
 
-// One zoom step a frame in float32, from the scene's 6.34: in below 4, out above 6.34.
-TEST_F(TokenMachineTest, TheZoomTakes118StepsInTo398And119OutTo636) {
-  OpenLobby(1, 2);
+// One zoom step a frame, in and back out, each ending exactly at its size: a camera left a little off
+// the scene's own size would draw every picture of the lobby stretched from then on.
+TEST_F(TokenMachineTest, TheZoomTakes117StepsEachWayAndEndsExactlyWhereItStarted) {
+  OpenLobby(1, 2, true);
   ASSERT_EQ(Camera().orthographicSize, 6.34f);
+  const float height = Object("Main Camera").transform.Position().y;
   auto countSteps = [this](auto done) {
     int steps = 0;
     for (int frame = 0; frame < kPatience && !done(); ++frame) {
@@ -174,17 +176,21 @@ TEST_F(TokenMachineTest, TheZoomTakes118StepsInTo398And119OutTo636) {
     return steps;
   };
   const int in = countSteps([this] { return !LitButtons().empty(); });
-  EXPECT_EQ(in, 118);
-  EXPECT_NEAR(Camera().orthographicSize, 3.98f, 1e-4f);
-  EXPECT_NEAR(Object("Main Camera").transform.Position().y, 1.18f, 1e-3f);
+  EXPECT_EQ(in, 117);
+  EXPECT_EQ(Camera().orthographicSize, HighSchool::kZoomedIn);
+  EXPECT_NEAR(Object("Main Camera").transform.Position().y, height + 1.17f, 1e-4f);
 
   PressLitButtons();
   UntilSlipReady();
   DeliverSlip();
-  const int out = countSteps([this] { return Camera().orthographicSize > 6.34f; });
-  harness->Frames(5);
-  EXPECT_EQ(out, 119);
-  EXPECT_NEAR(Camera().orthographicSize, 6.36f, 1e-4f);
+  const int out = countSteps([this] { return Camera().orthographicSize == 6.34f; });
+  const int made = harness->Game().GetRenderer()->Textures().Rasterisations();
+  harness->Frames(60);
+  EXPECT_EQ(out, 117);
+  EXPECT_EQ(Camera().orthographicSize, 6.34f);
+  EXPECT_EQ(Object("Main Camera").transform.Position().y, height);
+  EXPECT_EQ(harness->Game().GetRenderer()->Textures().Rasterisations(), made)
+      << "back at its own size, the lobby is drawn from the pictures it opened with";
 }
 
 // The repeated draw "j <= 1..3" lights one button with probability 1/3, two with 4/9, three with
