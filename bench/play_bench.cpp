@@ -3,8 +3,8 @@
 // the level grid. Prints for every scene of a play (and for the lobby's zoom on its own) the time
 // its entry took, from its load to its first frame drawn, the median and longest frame after that,
 // its peak memory and its allocations per frame. The plays run twice: pinned to two cores, as on a
-// small phone, and free; each way twice, with the store of made pictures empty as on a first start,
-// then as a later start finds it.
+// small phone, and free; each way twice, in a process each, with the store of made pictures empty
+// as on a first start, then as a later start finds it.
 #include <SDL.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -150,13 +150,9 @@ class PlayRecorder {
   std::vector<Stretch> done_;
 };
 
-// The store of made pictures the plays of one process share, as the starts of a game do: empty at
-// first, as on the first start after an install.
-const std::filesystem::path& PictureStoreFolder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("busyoffice-pictures-" + std::to_string(std::random_device{}()));
-  return folder;
-}
+// The store of made pictures the starts of one way share: empty at first, as on the first start after
+// an install.
+std::filesystem::path pictureStore;
 
 // A game on a fresh data folder, as a new process, with the privacy panel accepted long ago.
 class Play : public countertest::DeskPlay {
@@ -173,7 +169,7 @@ class Play : public countertest::DeskPlay {
     setup.dataDir = dataDir_;
     setup.network = true;
     setup.waitForPictures = false;  // as a window: a new scene's pictures are made behind paced frames
-    setup.pictureStore = PictureStoreFolder();
+    setup.pictureStore = pictureStore;
     h_ = std::make_unique<Harness>(setup);
     h_->Game().GetSettings().SetInt("PolicyOff", 100);
   }
@@ -359,40 +355,51 @@ void PlayAll(const char* where) {
   std::fflush(stdout);
 }
 
+// Runs this program again for one start of one way, and waits for it.
+void RunStart(const char* self, const std::string& way, const char* start, const std::string& store) {
+  pid_t child = fork();
+  if (child == 0) {
+    execl("/proc/self/exe", self, way.c_str(), "--start", start, store.c_str(), onlyPlays.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  waitpid(child, nullptr, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // play_bench [--free | --two-cores [PLAY]]: one way only, and only the plays named so.
-  bool freeOnly = argc > 1 && std::string(argv[1]) == "--free";
-  if (argc > 2) onlyPlays = argv[2];
-  bool pinnedOnly = argc > 1 && std::string(argv[1]) == "--two-cores";
-  if (!freeOnly && !pinnedOnly) {
-    // Each way in a process of its own, so one's memory never shows in the other's peaks.
-    for (const char* way : {"--two-cores", "--free"}) {
-      pid_t child = fork();
-      if (child == 0) {
-        execl("/proc/self/exe", argv[0], way, static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      waitpid(child, nullptr, 0);
+  // play_bench [--free | --two-cores [PLAY]]: one way only, and only the plays whose name holds PLAY.
+  // Each start of each way runs in a process of its own, as a game's starts do, so one's memory never
+  // shows in another's peaks; the two starts of a way share a store of made pictures.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 4 && args[1] == "--start") {
+    const bool pinned = args[0] == "--two-cores";
+    if (pinned) {
+      cpu_set_t cpus;
+      CPU_ZERO(&cpus);
+      CPU_SET(0, &cpus);
+      CPU_SET(1, &cpus);
+      sched_setaffinity(0, sizeof cpus, &cpus);
     }
+    pictureStore = args[3];
+    if (args.size() > 4) onlyPlays = args[4];
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+    engine::RegisterEngineComponents();
+    game::RegisterGame();
+    TTF_Init();
+    PlayAll(((pinned ? "pinned to cores 0 and 1, " : "free, ") + args[2] + " start").c_str());
+    engine::CloseGameFonts();
     return 0;
   }
-  if (pinnedOnly) {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    CPU_SET(0, &cpus);
-    CPU_SET(1, &cpus);
-    sched_setaffinity(0, sizeof cpus, &cpus);
+  std::vector<std::string> ways = {"--two-cores", "--free"};
+  if (!args.empty()) ways = {args[0]};
+  if (args.size() > 1) onlyPlays = args[1];
+  for (const std::string& way : ways) {
+    const std::filesystem::path store =
+        std::filesystem::temp_directory_path() / ("busyoffice-pictures-" + std::to_string(std::random_device{}()));
+    for (const char* start : {"first", "later"}) RunStart(argv[0], way, start, store.string());
+    std::filesystem::remove_all(store);
   }
-  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
-  engine::RegisterEngineComponents();
-  game::RegisterGame();
-  TTF_Init();
-  const std::string where = pinnedOnly ? "pinned to cores 0 and 1" : "free";
-  PlayAll((where + ", first start").c_str());
-  PlayAll((where + ", later start").c_str());
-  std::filesystem::remove_all(PictureStoreFolder());
-  engine::CloseGameFonts();
   return 0;
 }
