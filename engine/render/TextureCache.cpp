@@ -22,8 +22,9 @@ constexpr float kBorrow = 1.25f;
 constexpr uint64_t kRestFrames = 12;
 // A texture made while the scene runs is let go of once it has not been drawn for this many frames.
 constexpr uint64_t kKeepUndrawn = 120;
-// And a texture of a picture drawn at another size instead (after a zoom) soon after: one drawn at
-// two sizes at once (two of it on screen) has both drawn every frame.
+// And a texture made while the scene runs (a zoom's size) soon after the picture is drawn at another
+// size instead: one drawn at two sizes at once (two of it on screen) has both drawn every frame. The
+// sizes the scene prepared wait the longer while, as a zoom comes back to them.
 constexpr uint64_t kKeepSuperseded = 2;
 
 bool Close(int have, int want, float farthest) {
@@ -168,9 +169,9 @@ void TextureCache::LetGoOfUndrawn() {
     bool drawnNow = false;
     for (; end != textures_.end() && end->first.sprite == first->first.sprite; ++end)
       drawnNow = drawnNow || end->second.drawnInFrame == frame_;
-    const uint64_t keep = drawnNow ? kKeepSuperseded : kKeepUndrawn;
     for (auto it = first; it != end;) {
       const Entry& entry = it->second;
+      const uint64_t keep = drawnNow && entry.madeInScene ? kKeepSuperseded : kKeepUndrawn;
       if (!Replaceable(it->first, entry) || entry.drawnInFrame + keep >= frame_) {
         ++it;
         continue;

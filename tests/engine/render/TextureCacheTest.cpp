@@ -344,19 +344,22 @@ TEST(PictureStoreUseTest, AHiddenLargePictureIsHeldOnlyWhileShown) {
   EXPECT_EQ(Textures(game).Count(), 1u) << "let go of two seconds after it closed";
 }
 
-// After a zoom the size a large picture rests at replaces the one the scene prepared: both were once
-// held for the rest of the scene.
-TEST(PictureStoreUseTest, ASizeALargePictureLeftIsLetGoOf) {
-  PictureStoreFolder store;
-  Harness game(WithStore(store, false));
-  game.LoadSceneFile(Fixture("pictures-first.json"));
-  game.Frames(2);
-  Textures(game).FinishNow();
-  game.Frames(20);  // the hidden popup's small picture comes behind the first frames
-  const size_t held = Textures(game).Count();
-  Camera::Main()->orthographicSize *= 0.6f;
-  game.Frames(40);
-  EXPECT_EQ(Textures(game).Count(), held + 1) << "the panel at its new size only; the small star at both";
+// The sizes a zoom made are let go of as soon as the camera is back where the scene started, where
+// the scene's own sizes are drawn again: both were once held for two seconds more.
+TEST_F(TextureCacheTest, TheSizesAZoomRestedAtGoSoonAfterItEnds) {
+  game_.LoadSceneFile(Fixture("pictures-first.json"));
+  game_.Frames(2);
+  Textures().FinishNow();
+  game_.Frames(20);  // the hidden popup's picture comes behind the first frames
+  const size_t held = Textures().Count();
+  Camera& camera = *Camera::Main();
+  const float opening = camera.orthographicSize;
+  camera.orthographicSize = opening * 0.6f;
+  game_.Frames(20);
+  EXPECT_EQ(Textures().Count(), held + 2) << "the star and the panel at the size they rest at";
+  camera.orthographicSize = opening;
+  game_.Frames(4);
+  EXPECT_EQ(Textures().Count(), held);
 }
 
 }  // namespace
