@@ -22,9 +22,10 @@ constexpr float kBorrow = 1.25f;
 constexpr uint64_t kRestFrames = 12;
 // A texture made while the scene runs is let go of once it has not been drawn for this many frames.
 constexpr uint64_t kKeepUndrawn = 120;
-// And a texture made while the scene runs (a zoom's size) soon after the picture is drawn at another
-// size instead: one drawn at two sizes at once (two of it on screen) has both drawn every frame. The
-// sizes the scene prepared wait the longer while, as a zoom comes back to them.
+// And a texture of a picture drawn at another size instead (a zoom's) soon after: one drawn at two
+// sizes at once (two of it on screen) has both drawn every frame. This holds for the sizes the scene
+// prepared too, where they can be read back from the store: keeping them through a zoom, for its
+// way back, cost as much memory as the zoom saves of frame time.
 constexpr uint64_t kKeepSuperseded = 2;
 
 bool Close(int have, int want, float farthest) {
@@ -171,7 +172,7 @@ void TextureCache::LetGoOfUndrawn() {
       drawnNow = drawnNow || end->second.drawnInFrame == frame_;
     for (auto it = first; it != end;) {
       const Entry& entry = it->second;
-      const uint64_t keep = drawnNow && entry.madeInScene ? kKeepSuperseded : kKeepUndrawn;
+      const uint64_t keep = drawnNow ? kKeepSuperseded : kKeepUndrawn;
       if (!Replaceable(it->first, entry) || entry.drawnInFrame + keep >= frame_) {
         ++it;
         continue;

@@ -296,6 +296,21 @@ TEST(PictureStoreUseTest, AWindowZoomMakesNoPictureInItsFramesAndOnlyTheSizeItRe
   ZoomInAWindow(WithStore(store, true));
 }
 
+// After a zoom the size a large picture rests at replaces the one the scene prepared: both were once
+// held for the rest of the scene.
+TEST(PictureStoreUseTest, ASizeALargePictureLeftIsLetGoOf) {
+  PictureStoreFolder store;
+  Harness game(WithStore(store, false));
+  game.LoadSceneFile(Fixture("pictures-first.json"));
+  game.Frames(2);
+  Textures(game).FinishNow();
+  game.Frames(20);  // the hidden popup's small picture comes behind the first frames
+  const size_t held = Textures(game).Count();
+  Camera::Main()->orthographicSize *= 0.6f;
+  game.Frames(20);
+  EXPECT_EQ(Textures(game).Count(), held + 1) << "the panel at its new size only; the small star at both";
+}
+
 // A later start reads what an earlier one made: the same frame, and nothing in the store written again.
 TEST(PictureStoreUseTest, ALaterStartDrawsTheSameFrameFromTheStoredPictures) {
   PictureStoreFolder store;
