@@ -150,7 +150,9 @@ TEST_F(PictureStoreTest, AFolderOverItsMostLosesItsOldestFilesAsItOpens) {
 
   PictureStore reopened(folder_, oneFile * 6);
   for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(fs::exists(files[i]), i >= 4) << i;
-  EXPECT_TRUE(reopened.Read({7, 64, 64, kFormat}));
+  std::optional<StoredPicture> newest = reopened.Read({7, 64, 64, kFormat});
+  ASSERT_TRUE(newest);
+  SDL_FreeSurface(newest->surface);
 }
 
 TEST_F(PictureStoreTest, AStoreThatCannotBeAFolderKeepsNothing) {
