@@ -46,6 +46,8 @@ class LookupAndDestroyTest : public ::testing::Test {
     return object;
   }
 
+  // Before the game, so the objects still there when it is torn down count into live memory.
+  int killerDestroyed = 0, doomedDestroyed = 0, childDestroyed = 0;
   Harness game{Harness::Setup{.draw = false}};
   Scene& scene = game.GetScene();
 };
@@ -69,7 +71,6 @@ TEST_F(LookupAndDestroyTest, FindTakesTheFirstActiveObjectInHierarchyOrderAndFin
 }
 
 TEST_F(LookupAndDestroyTest, ADestroyedObjectIsLostToLookupAtOnceAndFreedAtTheEndOfTheFrame) {
-  int killerDestroyed = 0, doomedDestroyed = 0, childDestroyed = 0;
   GameObject& killer = Root("Killer", &killerDestroyed);
   GameObject& doomed = Root("Doomed", &doomedDestroyed);
   doomed.AddChild(std::make_unique<GameObject>("Doomed Child")).AddComponent<Mortal>(&childDestroyed);
