@@ -11,6 +11,7 @@
 #include "game/toolkit/voice/Voice.h"
 #include "game/toolkit/voice/VoiceLines.h"
 #include "tests/game/cafeteria/CafeteriaTest.h"
+#include "tests/game/toolkit/money/NotesInSight.h"
 
 namespace {
 
@@ -232,7 +233,6 @@ TEST_F(OrderTest, EveryOrdersNotesLieInViewWithTheirValuesUncovered) {
     totals.insert(PriceOnTag(a));
     for (int b = a + 1; b < 8; ++b) totals.insert(PriceOnTag(a) + PriceOnTag(b));
   }
-  const engine::Bounds view{{-7.5f, -5}, {7.5f, 5}};
   for (int total : totals) {
     SCOPED_TRACE(total);
     OpenCafeteria(2, 1);
@@ -243,17 +243,10 @@ TEST_F(OrderTest, EveryOrdersNotesLieInViewWithTheirValuesUncovered) {
     Serve(ordered.back());
     RunUntil([this] { return Cafe().PriceAlert; }, "the notes out");
     harness->Seconds(1.5f);
-    const std::vector<engine::GameObject*> notes = Cafe().arrayOfGeneratedNotes;
-    for (size_t i = 0; i < notes.size(); ++i) {
-      const engine::Bounds note = notes[i]->GetComponent<engine::SpriteRenderer>()->WorldBounds();
-      EXPECT_TRUE(view.Contains(note.min) && view.Contains(note.max)) << "note " << i << " out of view";
-      for (size_t j = i + 1; j < notes.size(); ++j)
-        EXPECT_FALSE(note.Overlaps(notes[j]->GetComponent<engine::SpriteRenderer>()->WorldBounds()))
-            << "note " << j << " covers note " << i;
-      for (const char* other : {"Cash box", "CoinBadge", "TimerPanel"})
-        EXPECT_FALSE(note.Overlaps(harness->WorldBoundsOf(Object(other)).value()))
-            << "note " << i << " covers " << other;
-    }
+    std::vector<std::pair<std::string, engine::Bounds>> inUse;
+    for (const char* other : {"Cash box", "CoinBadge", "TimerPanel"})
+      inUse.emplace_back(other, harness->WorldBoundsOf(Object(other)).value());
+    money_test::ExpectNotesInSight(Cafe().arrayOfGeneratedNotes, inUse);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "tests/game/counter/CounterTest.h"
+#include "tests/game/toolkit/money/NotesInSight.h"
 
 namespace {
 
@@ -176,7 +177,6 @@ TEST_F(HandBackTest, PressesBeforeTheirTurnAreAnsweredGently) {
 // none over another, over the slip, the stamp, the bar or the open drawer, and the drawer leaves
 // the stamp and the slip in sight; each note is filed by a tap where it lies.
 TEST_F(HandBackTest, EveryLooseNoteLiesInViewWithItsValueUncoveredAndTheDrawerCoversNothingInUse) {
-  const engine::Bounds view{{-7.5f, -5}, {7.5f, 5}};
   const char* const inUse[] = {"FormSlip", "Stamp", "InkPad", "BarBg", "CashRegister"};
   for (int amount : {98, 88, 49, 44, 10}) {
     SCOPED_TRACE(amount);
@@ -189,15 +189,9 @@ TEST_F(HandBackTest, EveryLooseNoteLiesInViewWithItsValueUncoveredAndTheDrawerCo
     for (const char* shown : {"FormSlip", "Stamp", "InkPad"})
       EXPECT_FALSE(drawer.Overlaps(Sprite(shown).WorldBounds())) << "the drawer covers " << shown;
     const std::vector<engine::GameObject*> notes = Desk().arrayOfGeneratedNotes;
-    for (size_t i = 0; i < notes.size(); ++i) {
-      const engine::Bounds note = notes[i]->GetComponent<engine::SpriteRenderer>()->WorldBounds();
-      EXPECT_TRUE(view.Contains(note.min) && view.Contains(note.max)) << "note " << i << " out of view";
-      for (size_t j = i + 1; j < notes.size(); ++j)
-        EXPECT_FALSE(note.Overlaps(notes[j]->GetComponent<engine::SpriteRenderer>()->WorldBounds()))
-            << "note " << j << " covers note " << i;
-      for (const char* other : inUse)
-        EXPECT_FALSE(note.Overlaps(Sprite(other).WorldBounds())) << "note " << i << " covers " << other;
-    }
+    std::vector<std::pair<std::string, engine::Bounds>> shown;
+    for (const char* other : inUse) shown.emplace_back(other, Sprite(other).WorldBounds());
+    money_test::ExpectNotesInSight(notes, shown);
     for (engine::GameObject* note : notes) {
       harness->Tap(note->GetComponent<engine::SpriteRenderer>()->WorldBounds().Center());
       EXPECT_EQ(note->Parent()->name, "P" + note->name);
